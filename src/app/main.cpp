@@ -1,0 +1,2 @@
+// Quibbel's entry point.
+int main() { return 0; }
