@@ -25,7 +25,7 @@ void Object::CancelOwnedTasks() {
   auto tasks = std::move(_tasks);
   _tasks.clear();
   for (auto& weak : tasks)
-    if (auto task = weak.lock()) task->Cancel();
+    if (auto task = weak.lock(); task && task->owner.lock() == _life) task->Cancel();
 }
 
 }  // namespace engine

@@ -1,0 +1,296 @@
+#include "engine/app/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/render/Redraw.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+FrameTime& IdleTime() {
+  static FrameTime idle;
+  return idle;
+}
+
+template <class F>
+void Guarded(Component& component, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error("{}.{} threw: {}", component.Owner().name, hook, e.what());
+  }
+}
+
+}  // namespace
+
+const FrameTime& Time() { return g_current ? g_current->time : IdleTime(); }
+FrameTime& MutableTime() { return g_current ? g_current->time : IdleTime(); }
+
+Engine::Engine(Settings settings) : workers(settings.workerThreads), _settings(settings) {
+  time.fixedDeltaTime = settings.fixedDeltaTime;
+  _previous = g_current;
+  g_current = this;
+  Redraw::Request();
+}
+
+Engine::~Engine() {
+  scenes.Clear();
+  ProcessDestroyQueue();
+  scheduler.Clear();
+  workers.Drain();
+  scheduler.Clear();
+  Input::Clear();
+  g_current = _previous;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine is running");
+  return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
+  int id = _nextHookId++;
+  auto& list = _hooks[phase];
+  list.push_back(Hook{id, order, std::move(hook)});
+  std::stable_sort(list.begin(), list.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+  return id;
+}
+
+void Engine::RemoveHook(int id) {
+  for (auto& [phase, list] : _hooks) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  auto it = _hooks.find(phase);
+  if (it == _hooks.end()) return;
+  auto list = it->second;
+  for (auto& hook : list) {
+    try {
+      hook.run();
+    } catch (const std::exception& e) {
+      Log::Error("Engine module threw: {}", e.what());
+    }
+  }
+}
+
+void Engine::Enlist(Component& component) {
+  if (component._liveIndex >= 0) return;
+  component._liveIndex = static_cast<int>(_live.size());
+  _live.push_back(&component);
+}
+
+void Engine::Discharge(Component& component) {
+  if (component._liveIndex < 0) return;
+  _live[static_cast<std::size_t>(component._liveIndex)] = nullptr;
+  component._liveIndex = -1;
+  _liveDirty = true;
+}
+
+void Engine::QueueStart(Component& component) { _startQueue.push_back(component.Life()); }
+
+void Engine::ForEachLive(void (*call)(Component&)) {
+  std::size_t count = _live.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = _live[i];
+    if (!c || !c->_started) continue;
+    call(*c);
+  }
+  if (_liveDirty) {
+    std::erase(_live, nullptr);
+    for (std::size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = static_cast<int>(i);
+    _liveDirty = false;
+  }
+}
+
+void Engine::BeginBuild() {
+  ++_buildDepth;
+  _built.emplace_back();
+}
+
+std::vector<Component*> Engine::EndBuild() {
+  --_buildDepth;
+  auto lives = std::move(_built.back());
+  _built.pop_back();
+  std::vector<Component*> components;
+  for (auto& weak : lives)
+    if (auto life = weak.lock(); life && life->object) components.push_back(static_cast<Component*>(life->object));
+  return components;
+}
+
+void Engine::Wake(const std::vector<Component*>& components, Container* container) {
+  std::vector<std::weak_ptr<Lifetime>> lives;
+  for (auto* c : components) lives.push_back(c->Life());
+  if (container)
+    for (auto& weak : lives)
+      if (auto life = weak.lock(); life && life->object) container->Inject(*static_cast<Component*>(life->object));
+  for (auto& weak : lives) {
+    auto life = weak.lock();
+    if (!life || !life->object) continue;
+    auto& c = *static_cast<Component*>(life->object);
+    if (c._awoken || !c.Owner().activeInHierarchy()) continue;
+    c._awoken = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+    if (c._enabled && !c._enabledCalled && !c.IsDestroying() && c.Owner().activeInHierarchy()) {
+      c._enabledCalled = true;
+      Enlist(c);
+      QueueStart(c);
+      Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    }
+  }
+  for (auto& weak : lives)
+    if (auto life = weak.lock(); life && life->object)
+      static_cast<Component*>(life->object)->Owner()._wasActiveInHierarchy =
+          static_cast<Component*>(life->object)->Owner().activeInHierarchy();
+}
+
+void Engine::Frame(Seconds realDelta) {
+  if (realDelta < Seconds{0}) realDelta = Seconds{0};
+  time.unscaledDeltaTime = realDelta;
+  time.unscaledTime += realDelta;
+  time.realtimeSinceStartup += realDelta;
+  time.deltaTime = std::min(realDelta, _settings.maximumDeltaTime) * time.timeScale;
+  time.time += time.deltaTime;
+  ++time.frameCount;
+
+  scheduler.RunPosted();
+  Input::BeginFrame();
+  RunHooks(FramePhase::Input);
+
+  _fixedAccumulator += time.deltaTime;
+  for (int steps = 0; _fixedAccumulator >= time.fixedDeltaTime && steps < 8; ++steps) {
+    _fixedAccumulator -= time.fixedDeltaTime;
+    time.fixedTime += time.fixedDeltaTime;
+    time.inFixedStep = true;
+    ForEachLive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    RunHooks(FramePhase::FixedStep);
+    time.inFixedStep = false;
+  }
+  if (_fixedAccumulator > time.fixedDeltaTime) _fixedAccumulator = Seconds{0};
+
+  scenes.Update();
+
+  // Start runs once, before a component's first Update.
+  while (!_startQueue.empty()) {
+    auto queue = std::move(_startQueue);
+    _startQueue.clear();
+    for (auto& weak : queue) {
+      auto life = weak.lock();
+      if (!life || !life->object) continue;
+      auto& c = *static_cast<Component*>(life->object);
+      if (c._started || !c._enabledCalled) continue;
+      c._started = true;
+      Guarded(c, "Start", [&] { c.Start(); });
+    }
+  }
+
+  ForEachLive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+  scheduler.RunFrameWaits();
+  RunHooks(FramePhase::Update);
+  ForEachLive([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+  RunHooks(FramePhase::LateUpdate);
+  RunHooks(FramePhase::Draw);
+  scheduler.RunEndOfFrameWaits();
+  ProcessDestroyQueue();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (_paused == paused) return;
+  _paused = paused;
+  auto live = _live;
+  for (auto* c : live)
+    if (c) Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Engine::SetFocused(bool focused) {
+  if (_focused == focused) return;
+  _focused = focused;
+  auto live = _live;
+  for (auto* c : live)
+    if (c) Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+
+void Engine::Quit() {
+  if (_quitRequested) return;
+  _quitRequested = true;
+  auto live = _live;
+  for (auto* c : live)
+    if (c) Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  _exit.Cancel();
+}
+
+void Engine::QueueDestroy(Object& object, Seconds delay) {
+  if (auto* so = dynamic_cast<SceneObject*>(&object)) {
+    so->Visit(true, [](const SceneObject& o) {
+      o.Life()->destroying = true;
+      return true;
+    });
+  } else if (delay <= Seconds{0}) {
+    object.Life()->destroying = true;
+  }
+  _destroyQueue.push_back(Doomed{object.Life(), time.time + delay});
+}
+
+void Engine::ProcessDestroyQueue() {
+  if (_destroyQueue.empty()) return;
+  auto queue = std::move(_destroyQueue);
+  _destroyQueue.clear();
+  for (auto& doomed : queue) {
+    auto life = doomed.life.lock();
+    if (!life || !life->object) continue;
+    if (doomed.due > time.time) {
+      _destroyQueue.push_back(doomed);
+      continue;
+    }
+    DestroyNow(*life->object);
+  }
+}
+
+void Engine::DestroyNow(Object& object) {
+  if (auto* so = dynamic_cast<SceneObject*>(&object)) {
+    auto children = so->transform().children();
+    for (auto* child : children) DestroyNow(child->Owner());
+    so->Life()->destroying = true;
+    if (so->_wasActiveInHierarchy) so->Deactivate();
+    for (auto& c : so->_components) {
+      c->Life()->destroying = true;
+      if (c->_awoken && c.get() != so->_transform) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+    if (auto* parent = so->transform().parent()) std::erase(parent->_children, &so->transform());
+    so->transform()._parent = nullptr;
+    auto& objects = so->_scene->_objects;
+    auto it = std::find_if(objects.begin(), objects.end(), [so](const auto& p) { return p.get() == so; });
+    Redraw::Request();
+    if (it != objects.end()) {
+      std::unique_ptr<SceneObject> doomed = std::move(*it);
+      objects.erase(it);
+    }
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (c == &c->Owner().transform()) return;  // a transform goes with its object
+    c->Life()->destroying = true;
+    c->CancelRoutines();
+    if (c->_enabledCalled) {
+      c->_enabledCalled = false;
+      Discharge(*c);
+      Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    c->Owner().RemoveComponent(c);
+    Redraw::Request();
+  }
+}
+
+void Engine::DestroyScene(Scene& scene) {
+  for (auto* root : scene.GetRootObjects()) DestroyNow(*root);
+  while (!scene._objects.empty()) DestroyNow(*scene._objects.back());
+}
+
+}  // namespace engine

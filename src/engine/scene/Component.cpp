@@ -1,0 +1,77 @@
+#include "engine/scene/Component.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Component::~Component() { CancelRoutines(); }
+
+Transform& Component::transform() const { return _owner->transform(); }
+
+bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (!_owner || !_owner->activeInHierarchy() || !_awoken) return;
+  auto& engine = Engine::Current();
+  if (enabled && !_enabledCalled) {
+    _enabledCalled = true;
+    engine.Enlist(*this);
+    if (!_started) engine.QueueStart(*this);
+    try {
+      OnEnable();
+    } catch (const std::exception& e) {
+      Log::Error("{}.OnEnable threw: {}", _owner->name, e.what());
+    }
+  } else if (!enabled && _enabledCalled) {
+    _enabledCalled = false;
+    engine.Discharge(*this);
+    try {
+      OnDisable();
+    } catch (const std::exception& e) {
+      Log::Error("{}.OnDisable threw: {}", _owner->name, e.what());
+    }
+  }
+}
+
+bool Component::CanStartRoutine() const {
+  if (_owner && _owner->activeInHierarchy() && !IsDestroying()) return true;
+  Log::Error("Coroutine couldn't be started because the the game object '{}' is inactive!", _owner ? _owner->name : name);
+  return false;
+}
+
+void Component::AdoptRoutine(const Task<>& routine) {
+  if (!routine.Valid() || routine.IsCompleted()) return;
+  routine.Core_()->SetOwner(*this);
+  std::erase_if(_routines, [](const auto& weak) { return weak.expired(); });
+  _routines.push_back(routine.Core_());
+}
+
+void Component::StopRoutine(const Task<>& routine) {
+  if (routine.Valid()) routine.Cancel();
+}
+
+void Component::StopAllRoutines() { CancelRoutines(); }
+
+void Component::CancelRoutines() {
+  auto routines = std::move(_routines);
+  _routines.clear();
+  for (auto& weak : routines)
+    if (auto core = weak.lock()) core->Cancel();
+}
+
+void Component::OnMessage(std::string name_, std::function<void(std::string_view)> handler) {
+  _messages[std::move(name_)] = std::move(handler);
+}
+
+bool Component::HandleMessage(std::string_view message, std::string_view argument) {
+  auto it = _messages.find(std::string(message));
+  if (it == _messages.end()) return false;
+  it->second(argument);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// A part of a scene object. Hooks, in the order they come:
+//   injection (the container's Construct call), Awake, OnEnable, the
+//   container's initialise hooks, Start (before the first Update),
+//   FixedUpdate / Update / LateUpdate every frame, OnDisable, OnDestroy.
+// A component whose object is inactive gets Awake when the object first
+// becomes active. Routines started on a component stop when its object is
+// deactivated or destroyed.
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/task/Task.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class Container;
+class SceneObject;
+class Transform;
+
+// Whatever the container can inject: it calls Inject once, and the class
+// forwards to its Construct with Container::Call.
+class Injectable {
+ public:
+  virtual ~Injectable() = default;
+  virtual void Inject(Container& /*container*/) {}
+};
+
+class Component : public Object, public Injectable {
+ public:
+  ~Component() override;
+
+  SceneObject& Owner() const { return *_owner; }
+  Transform& transform() const;
+
+  // Behaviours can be switched off alone; a disabled one gets no Update.
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Starts a routine on this component: refused (and logged) while the
+  // object is inactive; ends when the object is deactivated or destroyed.
+  // `start` is called at once and returns the routine's task.
+  template <class Start>
+  Task<> StartRoutine(Start&& start) {
+    if (!CanStartRoutine()) return {};
+    Task<> task = std::forward<Start>(start)();
+    AdoptRoutine(task);
+    return task;
+  }
+  void StopRoutine(const Task<>& routine);
+  void StopAllRoutines();
+
+  // Named messages, sent to every component of an object that handles them.
+  void OnMessage(std::string name, std::function<void(std::string_view)> handler);
+  bool HandleMessage(std::string_view name, std::string_view argument);
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend class Container;
+  bool CanStartRoutine() const;
+  void AdoptRoutine(const Task<>& routine);
+  void CancelRoutines();
+
+  SceneObject* _owner = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+  bool _injected = false;
+  int _liveIndex = -1;
+  std::vector<std::weak_ptr<detail::TaskCore>> _routines;
+  std::unordered_map<std::string, std::function<void(std::string_view)>> _messages;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/render/Redraw.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::uint64_t g_versionCounter = 1;
+}
+
+Transform::Transform() = default;
+
+void Transform::MarkChanged() {
+  _version = ++g_versionCounter;
+  Redraw::Request();
+}
+
+std::uint64_t Transform::Version() const {
+  std::uint64_t v = _version;
+  for (auto* p = _parent; p; p = p->_parent) v = std::max(v, p->_version);
+  return v;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  for (auto* p = parent; p; p = p->_parent)
+    if (p == this) throw std::logic_error("a transform cannot become its own descendant");
+  glm::vec3 worldPos{};
+  glm::quat worldRot{};
+  glm::vec3 worldScale{};
+  if (worldPositionStays) {
+    worldPos = position();
+    worldRot = rotation();
+    worldScale = lossyScale();
+  }
+  if (_parent) std::erase(_parent->_children, this);
+  _parent = parent;
+  if (_parent) _parent->_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1);
+    localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+  }
+  Owner().OnParentChanged();
+  MarkChanged();
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return 0;
+  auto& siblings = _parent->_children;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  std::erase(siblings, this);
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+  MarkChanged();
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty() && current) {
+    auto slash = path.find('/');
+    auto part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (auto* child : current->_children)
+      if (child->Owner().name == part) {
+        next = child;
+        break;
+      }
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (auto* p = this; p; p = p->_parent)
+    if (p == &ancestor) return true;
+  return false;
+}
+
+glm::vec3 Transform::localPosition() const {
+  if (auto* rect = AsRect()) rect->SyncLocalPosition();
+  return _localPosition;
+}
+
+void Transform::SetLocalPosition(glm::vec3 position) {
+  _localPosition = position;
+  MarkChanged();
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1), localPosition());
+  m *= glm::mat4_cast(localRotation);
+  return glm::scale(m, localScale);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+  glm::mat4 m = LocalMatrix();
+  for (auto* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
+  return m;
+}
+
+glm::vec3 Transform::position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+
+void Transform::SetPosition(glm::vec3 world) {
+  glm::vec3 local = _parent ? _parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(local);
+}
+
+glm::quat Transform::rotation() const {
+  glm::quat q = localRotation;
+  for (auto* p = _parent; p; p = p->_parent) q = p->localRotation * q;
+  return q;
+}
+
+void Transform::SetRotation(glm::quat world) {
+  localRotation = _parent ? glm::inverse(_parent->rotation()) * world : world;
+  MarkChanged();
+}
+
+glm::vec3 Transform::lossyScale() const {
+  glm::vec3 s = localScale;
+  for (auto* p = _parent; p; p = p->_parent) s *= p->localScale;
+  return s;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  localRotation = glm::quat(glm::radians(degrees));
+  MarkChanged();
+}
+
+RectTransform* Transform::AsRect() { return _isRect ? static_cast<RectTransform*>(this) : nullptr; }
+const RectTransform* Transform::AsRect() const { return _isRect ? static_cast<const RectTransform*>(this) : nullptr; }
+
+// ---- RectTransform ----
+
+RectTransform::RectTransform() { _isRect = true; }
+
+glm::vec2 RectTransform::ParentSize() const {
+  if (_rootSize) return *_rootSize;
+  auto* p = parent() ? parent()->AsRect() : nullptr;
+  return p ? p->rect().size : glm::vec2(0);
+}
+
+glm::vec2 RectTransform::ParentPivotOffset() const {
+  auto* p = parent() ? parent()->AsRect() : nullptr;
+  return p ? p->rect().min : glm::vec2(0);
+}
+
+void RectTransform::SyncLocalPosition() const {
+  if (_rootSize) return;
+  glm::vec2 parentSize = ParentSize();
+  glm::vec2 anchorRef = ParentPivotOffset() + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
+  auto& self = const_cast<RectTransform&>(*this);
+  self._localPosition.x = anchorRef.x + _anchoredPosition.x;
+  self._localPosition.y = anchorRef.y + _anchoredPosition.y;
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+  _anchoredPosition = position;
+  MarkChanged();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 size) {
+  _sizeDelta = size;
+  MarkChanged();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+  glm::vec2 parentSize = ParentSize();
+  auto i = static_cast<glm::length_t>(axis);
+  _sizeDelta[i] = size - parentSize[i] * (anchorMax[i] - anchorMin[i]);
+  MarkChanged();
+}
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  anchorMin = min;
+  anchorMax = max;
+  MarkChanged();
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  pivot = {0.5f, 0.5f};
+  _sizeDelta = {-(left + right), -(bottom + top)};
+  _anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+  MarkChanged();
+}
+
+RectTransform::Rect RectTransform::rect() const {
+  glm::vec2 size = _rootSize ? *_rootSize : ParentSize() * (anchorMax - anchorMin) + _sizeDelta;
+  return Rect{-pivot * size, size};
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+  Rect r = rect();
+  glm::mat4 m = LocalToWorldMatrix();
+  auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
+  return {at(r.min.x, r.min.y), at(r.min.x, r.max().y), at(r.max().x, r.max().y), at(r.max().x, r.min.y)};
+}
+
+void RectTransform::SetLocalPosition(glm::vec3 position) {
+  if (_rootSize) {
+    Transform::SetLocalPosition(position);
+    return;
+  }
+  glm::vec2 parentSize = ParentSize();
+  glm::vec2 anchorRef = ParentPivotOffset() + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
+  _anchoredPosition = glm::vec2(position) - anchorRef;
+  _localPosition.z = position.z;
+  MarkChanged();
+}
+
+void RectTransform::SetRootSize(glm::vec2 size) {
+  _rootSize = size;
+  MarkChanged();
+}
+
+}  // namespace engine
