@@ -1,9 +1,9 @@
 #include "support/Paths.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace test {
 

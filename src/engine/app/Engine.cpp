@@ -28,8 +28,12 @@ void Guarded(Component& component, const char* hook, F&& call) {
 
 }  // namespace
 
-const FrameTime& Time() { return g_current ? g_current->time : IdleTime(); }
-FrameTime& MutableTime() { return g_current ? g_current->time : IdleTime(); }
+const FrameTime& Time() {
+  return g_current ? g_current->time : IdleTime();
+}
+FrameTime& MutableTime() {
+  return g_current ? g_current->time : IdleTime();
+}
 
 Engine::Engine(Settings settings) : workers(settings.workerThreads), _settings(settings) {
   time.fixedDeltaTime = settings.fixedDeltaTime;
@@ -53,7 +57,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+  return g_current != nullptr;
+}
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
   int id = _nextHookId++;
@@ -93,7 +99,9 @@ void Engine::Discharge(Component& component) {
   _liveDirty = true;
 }
 
-void Engine::QueueStart(Component& component) { _startQueue.push_back(component.Life()); }
+void Engine::QueueStart(Component& component) {
+  _startQueue.push_back(component.Life());
+}
 
 void Engine::ForEachLive(void (*call)(Component&)) {
   std::size_t count = _live.size();
@@ -120,7 +128,8 @@ std::vector<Component*> Engine::EndBuild() {
   _built.pop_back();
   std::vector<Component*> components;
   for (auto& weak : lives)
-    if (auto life = weak.lock(); life && life->object) components.push_back(static_cast<Component*>(life->object));
+    if (auto life = weak.lock(); life && life->object)
+      components.push_back(static_cast<Component*>(life->object));
   return components;
 }
 
@@ -129,7 +138,8 @@ void Engine::Wake(const std::vector<Component*>& components, Container* containe
   for (auto* c : components) lives.push_back(c->Life());
   if (container)
     for (auto& weak : lives)
-      if (auto life = weak.lock(); life && life->object) container->Inject(*static_cast<Component*>(life->object));
+      if (auto life = weak.lock(); life && life->object)
+        container->Inject(*static_cast<Component*>(life->object));
   for (auto& weak : lives) {
     auto life = weak.lock();
     if (!life || !life->object) continue;

@@ -27,7 +27,8 @@ struct EventStateBase {
 class Subscription {
  public:
   Subscription() = default;
-  Subscription(std::weak_ptr<detail::EventStateBase> state, std::uint64_t id) : _state(std::move(state)), _id(id) {}
+  Subscription(std::weak_ptr<detail::EventStateBase> state, std::uint64_t id)
+      : _state(std::move(state)), _id(id) {}
   Subscription(Subscription&& other) noexcept { *this = std::move(other); }
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {

@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Message: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Message:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }
@@ -72,17 +75,23 @@ void Log::RemoveListener(int id) {
 }
 
 LogCapture::LogCapture()
-    : _id(Log::AddListener([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); })) {}
+    : _id(Log::AddListener([this](LogLevel level, const std::string& text) {
+        _lines.push_back({level, text});
+      })) {}
 
-LogCapture::~LogCapture() { Log::RemoveListener(_id); }
+LogCapture::~LogCapture() {
+  Log::RemoveListener(_id);
+}
 
 int LogCapture::Count(LogLevel level) const {
-  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [level](const Line& l) { return l.level == level; }));
+  return static_cast<int>(
+      std::count_if(_lines.begin(), _lines.end(), [level](const Line& l) { return l.level == level; }));
 }
 
 int LogCapture::Count(std::string_view part) const {
-  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
-                                        [part](const Line& l) { return l.text.find(part) != std::string::npos; }));
+  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [part](const Line& l) {
+    return l.text.find(part) != std::string::npos;
+  }));
 }
 
 }  // namespace engine

@@ -19,11 +19,17 @@ class Log {
   static void Write(LogLevel level, std::string_view text);
 
   template <class... A>
-  static void Message(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Message, fmt::format(f, std::forward<A>(a)...)); }
+  static void Message(fmt::format_string<A...> f, A&&... a) {
+    Write(LogLevel::Message, fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
+  static void Warning(fmt::format_string<A...> f, A&&... a) {
+    Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+  static void Error(fmt::format_string<A...> f, A&&... a) {
+    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+  }
 
   // Messages go to standard error only when verbose; warnings and errors always do.
   static void SetVerbose(bool verbose);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Object::Object() : _life(std::make_shared<Lifetime>()) { _life->object = this; }
+Object::Object() : _life(std::make_shared<Lifetime>()) {
+  _life->object = this;
+}
 
 Object::~Object() {
   MarkDestroyed();

@@ -66,8 +66,8 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : _life(other.Lifetime_()), _target(other.Raw_()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : _life(other.Lifetime_()), _target(other.Raw_()) {}
 
   // The target, or null once it is destroyed.
   T* Get() const { return Alive() ? _target : nullptr; }

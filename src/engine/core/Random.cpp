@@ -8,8 +8,12 @@ std::mt19937_64& Generator() {
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
-std::mt19937_64& Random::Engine() { return Generator(); }
+void Random::Seed(std::uint64_t seed) {
+  Generator().seed(seed);
+}
+std::mt19937_64& Random::Engine() {
+  return Generator();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -21,6 +25,8 @@ float Random::Range(float min, float max) {
   return std::uniform_real_distribution<float>(min, max)(Generator());
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+  return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -10,9 +10,9 @@ using Seconds = std::chrono::duration<double>;
 using Milliseconds = std::chrono::milliseconds;
 
 struct FrameTime {
-  Seconds time{0};            // game time since start, scaled
-  Seconds deltaTime{0};       // this frame's game time
-  Seconds unscaledTime{0};    // real time since start
+  Seconds time{0};          // game time since start, scaled
+  Seconds deltaTime{0};     // this frame's game time
+  Seconds unscaledTime{0};  // real time since start
   Seconds unscaledDeltaTime{0};
   Seconds fixedDeltaTime{1.0 / 50.0};
   Seconds fixedTime{0};
@@ -26,7 +26,11 @@ struct FrameTime {
 const FrameTime& Time();
 FrameTime& MutableTime();
 
-inline float DeltaTime() { return static_cast<float>(Time().deltaTime.count()); }
-inline float UnscaledDeltaTime() { return static_cast<float>(Time().unscaledDeltaTime.count()); }
+inline float DeltaTime() {
+  return static_cast<float>(Time().deltaTime.count());
+}
+inline float UnscaledDeltaTime() {
+  return static_cast<float>(Time().unscaledDeltaTime.count());
+}
 
 }  // namespace engine

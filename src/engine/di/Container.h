@@ -58,7 +58,8 @@ class Container {
   template <class T>
   class Binder {
    public:
-    Binder(Container& container, std::shared_ptr<Binding> binding) : _container(container), _binding(std::move(binding)) {}
+    Binder(Container& container, std::shared_ptr<Binding> binding)
+        : _container(container), _binding(std::move(binding)) {}
     // Resolvable as T.
     Binder& AsSelf() {
       _container.Register<T, T>(_binding);
@@ -87,7 +88,7 @@ class Container {
     template <class... Args>
     Binder& FromNew() {
       _binding->create = [](Container& c) -> void* {
-        auto made = std::make_shared<T>(c.Resolve<Args>()...);
+        auto made = std::make_shared<T>(c.Resolve<std::remove_cvref_t<Args>>()...);
         return c.Keep(std::move(made));
       };
       return *this;
@@ -95,7 +96,8 @@ class Container {
     // The first T found in `scene`'s hierarchy, inactive objects included.
     Binder& FromComponentInHierarchy(const Scene& scene) {
       T* found = scene.FindObjectOfType<T>(true);
-      if (!found) throw MissingBindingError("No " + TypeName(typeid(T)) + " in the scene '" + scene.name + "'");
+      if (!found)
+        throw MissingBindingError("No " + TypeName(typeid(T)) + " in the scene '" + scene.name + "'");
       _binding->instance = found;
       return *this;
     }
@@ -119,14 +121,16 @@ class Container {
   template <class T>
   T& Resolve() {
     if (T* found = TryResolve<T>()) return *found;
-    throw MissingBindingError("No binding for " + TypeName(typeid(T)) +
-                              (_resolving.empty() ? std::string() : " (needed by " + _resolving.back() + ")"));
+    throw MissingBindingError(
+        "No binding for " + TypeName(typeid(T)) +
+        (_resolving.empty() ? std::string() : " (needed by " + _resolving.back() + ")"));
   }
   template <class T>
   T* TryResolve() {
     for (Container* c = this; c; c = c->_parent) {
       auto it = c->_byType.find(std::type_index(typeid(T)));
-      if (it != c->_byType.end()) return static_cast<T*>(it->second.cast(c->Materialise(*it->second.binding)));
+      if (it != c->_byType.end())
+        return static_cast<T*>(it->second.cast(c->Materialise(*it->second.binding)));
     }
     return nullptr;
   }
@@ -156,7 +160,8 @@ class Container {
   template <class T, class I>
   void Register(const std::shared_ptr<Binding>& binding) {
     static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>);
-    _byType[std::type_index(typeid(I))] = Entry{binding, [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }};
+    _byType[std::type_index(typeid(I))] =
+        Entry{binding, [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }};
   }
   template <class T>
   void RegisterHooks(const std::shared_ptr<Binding>& binding) {

@@ -10,9 +10,9 @@ namespace engine {
 struct PointerEvent {
   enum class Kind { Down, Move, Up, Wheel, Cancel };
   Kind kind = Kind::Move;
-  int pointerId = 0;       // 0 for the mouse; one per finger for touch
-  glm::vec2 position{0};   // window pixels, from the top left
-  glm::vec2 wheel{0};      // scroll steps, positive up/right
+  int pointerId = 0;      // 0 for the mouse; one per finger for touch
+  glm::vec2 position{0};  // window pixels, from the top left
+  glm::vec2 wheel{0};     // scroll steps, positive up/right
 };
 
 class Input {

@@ -6,11 +6,17 @@
 
 namespace engine {
 
-Component::~Component() { CancelRoutines(); }
+Component::~Component() {
+  CancelRoutines();
+}
 
-Transform& Component::transform() const { return _owner->transform(); }
+Transform& Component::transform() const {
+  return _owner->transform();
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner->activeInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+  return _enabled && _owner && _owner->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -39,7 +45,8 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::CanStartRoutine() const {
   if (_owner && _owner->activeInHierarchy() && !IsDestroying()) return true;
-  Log::Error("Coroutine couldn't be started because the the game object '{}' is inactive!", _owner ? _owner->name : name);
+  Log::Error("Coroutine couldn't be started because the the game object '{}' is inactive!",
+             _owner ? _owner->name : name);
   return false;
 }
 
@@ -54,7 +61,9 @@ void Component::StopRoutine(const Task<>& routine) {
   if (routine.Valid()) routine.Cancel();
 }
 
-void Component::StopAllRoutines() { CancelRoutines(); }
+void Component::StopAllRoutines() {
+  CancelRoutines();
+}
 
 void Component::CancelRoutines() {
   auto routines = std::move(_routines);

@@ -33,15 +33,16 @@ SceneContextHooks& ContextHooks() {
   return hooks;
 }
 
-SceneManager::SceneManager()
-    : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+SceneManager::SceneManager() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
   _persistent->isLoaded = true;
   _scenes.push_back(std::make_unique<Scene>("Untitled"));
   _scenes.back()->isLoaded = true;
   _active = _scenes.back().get();
 }
 
-void SceneManager::Register(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+  _builders[std::move(name)] = std::move(builder);
+}
 
 Scene* SceneManager::Find(const std::string& name) const {
   for (auto& scene : _scenes)

@@ -88,7 +88,8 @@ class SceneManager {
   bool Has(const std::string& name) const { return _builders.contains(name); }
 
   // Builds the scene during the next frames; `sceneLoaded` is raised once it stands.
-  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name,
+                                            LoadSceneMode mode = LoadSceneMode::Additive);
   // Builds the scene now.
   Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   void UnloadScene(Scene& scene);

@@ -19,7 +19,9 @@ void Guarded(const Component& component, const char* hook, F&& call) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string objectName) { name = std::move(objectName); }
+SceneObject::SceneObject(std::string objectName) {
+  name = std::move(objectName);
+}
 
 SceneObject::~SceneObject() {
   MarkDestroyed();
@@ -150,11 +152,14 @@ void SceneObject::Deactivate() {
 
 bool SceneObject::SendMessage(std::string_view method, std::string_view argument) {
   bool handled = false;
-  for (std::size_t i = 0; i < _components.size(); ++i) handled |= _components[i]->HandleMessage(method, argument);
+  for (std::size_t i = 0; i < _components.size(); ++i)
+    handled |= _components[i]->HandleMessage(method, argument);
   return handled;
 }
 
-void Destroy(Object& object, Seconds delay) { Engine::Current().QueueDestroy(object, delay); }
+void Destroy(Object& object, Seconds delay) {
+  Engine::Current().QueueDestroy(object, delay);
+}
 
 void DontDestroyOnLoad(SceneObject& object) {
   auto& engine = Engine::Current();
@@ -169,7 +174,8 @@ void DontDestroyOnLoad(SceneObject& object) {
     return true;
   });
   for (auto* o : moving) {
-    auto it = std::find_if(from._objects.begin(), from._objects.end(), [o](const auto& p) { return p.get() == o; });
+    auto it =
+        std::find_if(from._objects.begin(), from._objects.end(), [o](const auto& p) { return p.get() == o; });
     if (it == from._objects.end()) continue;
     to._objects.push_back(std::move(*it));
     from._objects.erase(it);

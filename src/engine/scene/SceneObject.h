@@ -17,7 +17,9 @@ class SceneObject final : public Object {
   // Creates an object under `parent`, or at the root of the active scene.
   // A rect object carries a RectTransform, for UI.
   static SceneObject& Create(std::string name, Transform* parent = nullptr, bool rect = false);
-  static SceneObject& CreateRect(std::string name, Transform* parent) { return Create(std::move(name), parent, true); }
+  static SceneObject& CreateRect(std::string name, Transform* parent) {
+    return Create(std::move(name), parent, true);
+  }
 
   ~SceneObject() override;
 

@@ -65,8 +65,12 @@ void Transform::SetSiblingIndex(int index) {
   MarkChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* current = this;
@@ -113,7 +117,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
   return m;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+  return glm::vec3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(glm::vec3 world) {
   glm::vec3 local = _parent ? _parent->InverseTransformPoint(world) : world;
@@ -137,19 +143,27 @@ glm::vec3 Transform::lossyScale() const {
   return s;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
+glm::vec3 Transform::localEulerAngles() const {
+  return glm::degrees(glm::eulerAngles(localRotation));
+}
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
   localRotation = glm::quat(glm::radians(degrees));
   MarkChanged();
 }
 
-RectTransform* Transform::AsRect() { return _isRect ? static_cast<RectTransform*>(this) : nullptr; }
-const RectTransform* Transform::AsRect() const { return _isRect ? static_cast<const RectTransform*>(this) : nullptr; }
+RectTransform* Transform::AsRect() {
+  return _isRect ? static_cast<RectTransform*>(this) : nullptr;
+}
+const RectTransform* Transform::AsRect() const {
+  return _isRect ? static_cast<const RectTransform*>(this) : nullptr;
+}
 
 // ---- RectTransform ----
 
-RectTransform::RectTransform() { _isRect = true; }
+RectTransform::RectTransform() {
+  _isRect = true;
+}
 
 glm::vec2 RectTransform::ParentSize() const {
   if (_rootSize) return *_rootSize;

@@ -51,8 +51,12 @@ class Transform : public Component {
   glm::mat4 LocalMatrix() const;
   glm::mat4 LocalToWorldMatrix() const;
   glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
-  glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1)); }
-  glm::vec3 InverseTransformPoint(glm::vec3 world) const { return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1)); }
+  glm::vec3 TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1));
+  }
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1));
+  }
 
   RectTransform* AsRect();
   const RectTransform* AsRect() const;
@@ -85,7 +89,9 @@ class RectTransform : public Transform {
     glm::vec2 center() const { return min + size * 0.5f; }
     float width() const { return size.x; }
     float height() const { return size.y; }
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool Contains(glm::vec2 p) const {
+      return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
   };
 
   glm::vec2 anchorMin{0.5f, 0.5f};

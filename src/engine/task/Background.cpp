@@ -5,7 +5,8 @@
 namespace engine {
 
 WorkerPool::WorkerPool(int threads) {
-  for (int i = 0; i < threads; ++i) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  for (int i = 0; i < threads; ++i)
+    _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -51,6 +52,8 @@ void WorkerPool::Work(const std::stop_token& stop) {
   }
 }
 
-WorkerPool& Workers() { return Engine::Current().workers; }
+WorkerPool& Workers() {
+  return Engine::Current().workers;
+}
 
 }  // namespace engine

@@ -38,7 +38,8 @@ WorkerPool& Workers();
 // Runs `job(token)` on a worker; the task ends on the main thread with its
 // result or its exception. A cancelled token makes the task end as cancelled.
 template <class F>
-auto RunInBackground(F job, CancellationToken token = {}) -> Task<std::invoke_result_t<F, CancellationToken>> {
+auto RunInBackground(F job, CancellationToken token = {})
+    -> Task<std::invoke_result_t<F, CancellationToken>> {
   using R = std::invoke_result_t<F, CancellationToken>;
   auto source = std::make_shared<TaskSource<R>>();
   Scheduler* scheduler = &Scheduler::Current();
@@ -56,10 +57,14 @@ auto RunInBackground(F job, CancellationToken token = {}) -> Task<std::invoke_re
       failure = std::current_exception();
     }
     scheduler->Post([source, failure, value = std::move(value), token]() mutable {
-      if (token.IsCancellationRequested()) source->SetCanceled();
-      else if (failure) source->SetException(failure);
-      else if constexpr (std::is_void_v<R>) source->SetResult();
-      else source->SetResult(std::move(*value));
+      if (token.IsCancellationRequested())
+        source->SetCanceled();
+      else if (failure)
+        source->SetException(failure);
+      else if constexpr (std::is_void_v<R>)
+        source->SetResult();
+      else
+        source->SetResult(std::move(*value));
     });
   });
   return source->GetTask();

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scheduler& Scheduler::Current() { return Engine::Current().scheduler; }
+Scheduler& Scheduler::Current() {
+  return Engine::Current().scheduler;
+}
 
 void Scheduler::Add(Wait wait) {
   wait.frame = Time().frameCount;
@@ -14,8 +16,12 @@ void Scheduler::Add(Wait wait) {
     _waits.push_back(std::move(wait));
 }
 
-void Scheduler::RunFrameWaits() { Run(_waits, false); }
-void Scheduler::RunEndOfFrameWaits() { Run(_endOfFrame, true); }
+void Scheduler::RunFrameWaits() {
+  Run(_waits, false);
+}
+void Scheduler::RunEndOfFrameWaits() {
+  Run(_endOfFrame, true);
+}
 
 void Scheduler::Run(std::vector<Wait>& list, bool endOfFrame) {
   // Waits added while resuming go to the fresh list and are seen next time.
@@ -37,11 +43,21 @@ void Scheduler::Run(std::vector<Wait>& list, bool endOfFrame) {
       ready = true;
     } else {
       switch (wait.kind) {
-        case WaitKind::NextFrame: ready = now.frameCount > wait.frame; break;
-        case WaitKind::GameTime: ready = now.frameCount > wait.frame && now.time >= wait.due; break;
-        case WaitKind::RealTime: ready = now.frameCount > wait.frame && now.unscaledTime >= wait.due; break;
-        case WaitKind::Condition: ready = wait.condition(); break;
-        case WaitKind::EndOfFrame: ready = true; break;
+        case WaitKind::NextFrame:
+          ready = now.frameCount > wait.frame;
+          break;
+        case WaitKind::GameTime:
+          ready = now.frameCount > wait.frame && now.time >= wait.due;
+          break;
+        case WaitKind::RealTime:
+          ready = now.frameCount > wait.frame && now.unscaledTime >= wait.due;
+          break;
+        case WaitKind::Condition:
+          ready = wait.condition();
+          break;
+        case WaitKind::EndOfFrame:
+          ready = true;
+          break;
       }
     }
     if (ready)
@@ -89,7 +105,9 @@ detail::SchedulerAwaiter Make(Scheduler::WaitKind kind, CancellationToken token,
 }
 }  // namespace
 
-detail::SchedulerAwaiter NextFrame(CancellationToken token) { return Make(Scheduler::WaitKind::NextFrame, std::move(token)); }
+detail::SchedulerAwaiter NextFrame(CancellationToken token) {
+  return Make(Scheduler::WaitKind::NextFrame, std::move(token));
+}
 
 Task<> Frames(int frames, CancellationToken token) {
   for (int i = 0; i < frames; ++i) co_await NextFrame(token);
@@ -111,6 +129,8 @@ detail::SchedulerAwaiter WaitWhile(std::function<bool()> condition, Cancellation
   return WaitUntil([condition = std::move(condition)] { return !condition(); }, std::move(token));
 }
 
-detail::SchedulerAwaiter EndOfFrame(CancellationToken token) { return Make(Scheduler::WaitKind::EndOfFrame, std::move(token)); }
+detail::SchedulerAwaiter EndOfFrame(CancellationToken token) {
+  return Make(Scheduler::WaitKind::EndOfFrame, std::move(token));
+}
 
 }  // namespace engine

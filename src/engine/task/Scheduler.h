@@ -82,8 +82,10 @@ struct SchedulerAwaiter {
 // The same on real (unscaled) time.
 [[nodiscard]] detail::SchedulerAwaiter RealDelay(Seconds duration, CancellationToken token = {});
 // Resumes in the first frame (this one included) in which `condition` holds.
-[[nodiscard]] detail::SchedulerAwaiter WaitUntil(std::function<bool()> condition, CancellationToken token = {});
-[[nodiscard]] detail::SchedulerAwaiter WaitWhile(std::function<bool()> condition, CancellationToken token = {});
+[[nodiscard]] detail::SchedulerAwaiter WaitUntil(std::function<bool()> condition,
+                                                 CancellationToken token = {});
+[[nodiscard]] detail::SchedulerAwaiter WaitWhile(std::function<bool()> condition,
+                                                 CancellationToken token = {});
 // Resumes after this frame has been drawn.
 [[nodiscard]] detail::SchedulerAwaiter EndOfFrame(CancellationToken token = {});
 

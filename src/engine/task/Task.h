@@ -113,10 +113,8 @@ struct PromiseBase {
 template <class T>
 struct ValuePromise : PromiseBase {
   template <class U>
-    requires std::is_convertible_v<U&&, T>
-  void return_value(U&& v) {
-    static_cast<TaskCoreOf<T>*>(core.get())->value.emplace(std::forward<U>(v));
-  }
+  requires std::is_convertible_v<U&&, T>
+  void return_value(U&& v) { static_cast<TaskCoreOf<T>*>(core.get())->value.emplace(std::forward<U>(v)); }
 };
 struct VoidPromise : PromiseBase {
   void return_void() noexcept {}
@@ -194,8 +192,10 @@ class [[nodiscard]] Task {
     }
     T await_resume() {
       if (!core) {
-        if constexpr (std::is_void_v<T>) return;
-        else throw OperationCanceled();
+        if constexpr (std::is_void_v<T>)
+          return;
+        else
+          throw OperationCanceled();
       }
       core->observed = true;
       if (core->status == TaskStatus::Failed) std::rethrow_exception(core->error);
@@ -230,15 +230,12 @@ class TaskSource {
   bool Done() const { return _core->Done(); }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void SetResult(U value) {
+  requires(!std::is_void_v<U>) void SetResult(U value) {
     if (Done()) return;
     _core->value.emplace(std::move(value));
     _core->Finish(TaskStatus::Succeeded, nullptr);
   }
-  void SetResult()
-    requires std::is_void_v<T>
-  {
+  void SetResult() requires std::is_void_v<T> {
     if (!Done()) _core->Finish(TaskStatus::Succeeded, nullptr);
   }
   void SetException(std::exception_ptr error) {
