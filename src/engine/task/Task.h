@@ -179,11 +179,22 @@ class [[nodiscard]] Task {
     if constexpr (!std::is_void_v<T>) return static_cast<const T&>(*_core->value);
   }
 
+  // Cancellation flows down: a coroutine ended while it awaits a task that
+  // nobody else holds ends that task too, as a stopped routine ends the
+  // routine it was stepping.
   struct Awaiter {
     std::shared_ptr<Core> core;
+    bool suspended = false;
+    Awaiter(std::shared_ptr<Core> c) : core(std::move(c)) {}
+    Awaiter(const Awaiter&) = delete;
+    Awaiter& operator=(const Awaiter&) = delete;
+    ~Awaiter() {
+      if (suspended && core && !core->Done() && core->handles <= 1) core->Cancel();
+    }
     bool await_ready() const noexcept { return !core || core->Done(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) {
+      suspended = true;
       std::weak_ptr<detail::TaskCore> waiting = detail::Suspending(handle);
       core->observed = true;
       core->Continue([waiting] {
@@ -191,6 +202,7 @@ class [[nodiscard]] Task {
       });
     }
     T await_resume() {
+      suspended = false;
       if (!core) {
         if constexpr (std::is_void_v<T>)
           return;

@@ -153,3 +153,25 @@ TEST(Task, WhenAllWaitsForEveryTask) {
   RunFrames(e, 30);
   EXPECT_TRUE(all.IsCompleted());
 }
+
+TEST(Task, CancellingATaskWhileItAwaitsEndsTheChildOnlyItHolds) {
+  Engine e;
+  int childSteps = 0;
+  auto child = [](int* steps) -> Task<> {
+    for (;;) {
+      co_await NextFrame();
+      ++*steps;
+    }
+  };
+  auto parent = [](Task<> inner) -> Task<> { co_await inner; };
+  auto shared = child(&childSteps);
+  auto holdsShared = parent(shared);
+  auto holdsOwn = parent(child(&childSteps));
+  RunFrames(e, 2);
+  EXPECT_EQ(childSteps, 4);
+  holdsOwn.Cancel();
+  holdsShared.Cancel();
+  RunFrames(e, 2);
+  EXPECT_EQ(childSteps, 6);  // the child we still hold goes on; the other ended with its parent
+  EXPECT_FALSE(shared.IsCompleted());
+}
