@@ -45,8 +45,9 @@ Engine::Engine(Settings settings) : workers(settings.workerThreads), _settings(s
 Engine::~Engine() {
   scenes.Clear();
   ProcessDestroyQueue();
-  scheduler.Clear();
   workers.Drain();
+  scheduler.Clear();
+  detail::CancelAllFrames();
   scheduler.Clear();
   Input::Clear();
   g_current = _previous;

@@ -4,6 +4,33 @@
 
 namespace engine::detail {
 
+namespace {
+std::vector<std::weak_ptr<TaskCore>>& Frames() {
+  static std::vector<std::weak_ptr<TaskCore>> frames;
+  return frames;
+}
+}  // namespace
+
+void TrackFrame(const std::shared_ptr<TaskCore>& core) {
+  auto& frames = Frames();
+  if (frames.size() >= 1024 && frames.size() == frames.capacity())
+    std::erase_if(frames, [](const auto& weak) {
+      auto c = weak.lock();
+      return !c || !c->frame;
+    });
+  frames.push_back(core);
+}
+
+void CancelAllFrames() {
+  // Ending one frame may start others (a catch block that awaits); go on until none is left.
+  for (int round = 0; round < 16 && !Frames().empty(); ++round) {
+    auto frames = std::move(Frames());
+    Frames().clear();
+    for (auto& weak : frames)
+      if (auto core = weak.lock(); core && core->frame) core->Cancel();
+  }
+}
+
 void TaskCore::SetOwner(const Object& object) {
   owner = object.Life();
   hasOwner = true;

@@ -64,6 +64,11 @@ struct TaskCore : std::enable_shared_from_this<TaskCore> {
   void LogIfUnobserved();
 };
 
+// Every coroutine frame still alive, so that closing the application can end
+// them all and leave nothing behind.
+void TrackFrame(const std::shared_ptr<TaskCore>& core);
+void CancelAllFrames();
+
 template <class T>
 struct TaskCoreOf : TaskCore {
   std::optional<T> value;
@@ -137,6 +142,7 @@ class [[nodiscard]] Task {
     }
     Task get_return_object() {
       this->core->frame = std::coroutine_handle<promise_type>::from_promise(*this);
+      detail::TrackFrame(this->core);
       return Task(std::static_pointer_cast<Core>(this->core));
     }
   };
