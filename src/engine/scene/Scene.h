@@ -54,12 +54,14 @@ class Scene {
 
 // A piece of scene that can be built any number of times: what a pool keys
 // on and what Instantiate builds. Two templates are the same only if they are
-// the same object.
-class Template {
+// the same object. A template is an Object, so that holders can tell when it
+// has gone.
+class Template : public Object {
  public:
   using Build = std::function<SceneObject&(Transform* parent)>;
-  Template(std::string templateName, Build build) : name(std::move(templateName)), _build(std::move(build)) {}
-  const std::string name;
+  Template(std::string templateName, Build build) : _build(std::move(build)) {
+    name = std::move(templateName);
+  }
   SceneObject& BuildUnder(Transform* parent) const { return _build(parent); }
 
  private:

@@ -44,8 +44,8 @@ struct Recorder : Component {
 
 struct Installer : Component {};
 
-struct Fixture : ::testing::Test {
-  Fixture() {
+struct SceneLifecycle : ::testing::Test {
+  SceneLifecycle() {
     g_trace.clear();
     ContextHooks().beforeInject = [this](Scene& scene) {
       container = std::make_unique<Container>();
@@ -55,7 +55,7 @@ struct Fixture : ::testing::Test {
     };
     ContextHooks().afterAwake = [this](Scene&) { container->Initialize(); };
   }
-  ~Fixture() override { ContextHooks() = {}; }
+  ~SceneLifecycle() override { ContextHooks() = {}; }
   void RunFrames(int n) {
     for (int i = 0; i < n; ++i) e.Frame(kFrame);
   }
@@ -65,7 +65,7 @@ struct Fixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Fixture, SceneHooksRunInjectionCreationEnableInitialiseStartUpdate) {
+TEST_F(SceneLifecycle, SceneHooksRunInjectionCreationEnableInitialiseStartUpdate) {
   e.scenes.Register("Root", [](Scene&) {
     auto& a = SceneObject::Create("a");
     a.AddComponent<Recorder>();
@@ -88,7 +88,7 @@ TEST_F(Fixture, SceneHooksRunInjectionCreationEnableInitialiseStartUpdate) {
                                       "b.Start", "a.Update", "b.Update"}));
 }
 
-TEST_F(Fixture, MissingBindingIsAClearError) {
+TEST_F(SceneLifecycle, MissingBindingIsAClearError) {
   Container c;
   try {
     c.Resolve<SecondService>();
@@ -124,7 +124,7 @@ struct SelfDestroyer : Component {
 };
 }  // namespace
 
-TEST_F(Fixture, ObjectDestroyedInItsOwnEventOrWaitGoesAtFrameEndAndItsRefsEmpty) {
+TEST_F(SceneLifecycle, ObjectDestroyedInItsOwnEventOrWaitGoesAtFrameEndAndItsRefsEmpty) {
   auto& object = SceneObject::Create("victim");
   auto& self = object.AddComponent<SelfDestroyer>();
   Ref<SelfDestroyer> ref(self);
@@ -143,7 +143,7 @@ TEST_F(Fixture, ObjectDestroyedInItsOwnEventOrWaitGoesAtFrameEndAndItsRefsEmpty)
   EXPECT_TRUE(task.IsCanceled());
 }
 
-TEST_F(Fixture, DeactivationStopsRoutinesAndInactiveObjectsRefuseThem) {
+TEST_F(SceneLifecycle, DeactivationStopsRoutinesAndInactiveObjectsRefuseThem) {
   auto& object = SceneObject::Create("host");
   auto& host = object.AddComponent<Recorder>();
   int ticks = 0;
@@ -168,7 +168,7 @@ TEST_F(Fixture, DeactivationStopsRoutinesAndInactiveObjectsRefuseThem) {
   EXPECT_NE(std::find(g_trace.begin(), g_trace.end(), "host.OnDisable"), g_trace.end());
 }
 
-TEST_F(Fixture, PersistentObjectsSurviveASingleLoadAndMessagesReachComponentsByName) {
+TEST_F(SceneLifecycle, PersistentObjectsSurviveASingleLoadAndMessagesReachComponentsByName) {
   e.scenes.Register("Next", [](Scene&) { SceneObject::Create("fresh"); });
   auto& keeper = SceneObject::Create("keeper");
   auto& host = keeper.AddComponent<Recorder>();
@@ -184,7 +184,7 @@ TEST_F(Fixture, PersistentObjectsSurviveASingleLoadAndMessagesReachComponentsByN
   EXPECT_FALSE(keeper.SendMessage("Unknown"));
 }
 
-TEST_F(Fixture, InstantiateInjectsTheTemplateFromTheContainer) {
+TEST_F(SceneLifecycle, InstantiateInjectsTheTemplateFromTheContainer) {
   Container c;
   c.Bind<FirstService>().AsSelf().FromNew<>();
   Template prefab("Card", [](Transform* parent) -> SceneObject& {

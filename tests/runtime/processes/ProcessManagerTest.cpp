@@ -19,10 +19,10 @@ Task<> Ticker(int* ticks, int limit, int throwAt) {
   }
 }
 
-struct Fixture : ::testing::Test {
+struct ProcessRunner : ::testing::Test {
   engine::Engine e;
   ProcessManager* runner = nullptr;
-  Fixture() { runner = &engine::SceneObject::Create("Processes").AddComponent<ProcessManager>(); }
+  ProcessRunner() { runner = &engine::SceneObject::Create("Processes").AddComponent<ProcessManager>(); }
   void RunFrames(int n) {
     for (int i = 0; i < n; ++i) e.Frame(Seconds{1.0 / 60});
   }
@@ -36,7 +36,7 @@ struct Fixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Fixture, RunningAgainUnderAHandleStopsTheOldRunFirst) {
+TEST_F(ProcessRunner, RunningAgainUnderAHandleStopsTheOldRunFirst) {
   auto handle = std::make_shared<ProcessHandle>("tick");
   int first = 0, second = 0, stops = 0, completes = 0;
   runner->Run(
@@ -51,7 +51,7 @@ TEST_F(Fixture, RunningAgainUnderAHandleStopsTheOldRunFirst) {
   EXPECT_FALSE(runner->Contains(handle));
 }
 
-TEST_F(Fixture, AFailingRoutineEndsOnlyItselfAndTheProcessCompletesWhenAllHaveEnded) {
+TEST_F(ProcessRunner, AFailingRoutineEndsOnlyItselfAndTheProcessCompletesWhenAllHaveEnded) {
   engine::LogCapture log;
   auto handle = std::make_shared<ProcessHandle>("pair");
   int a = 0, b = 0;
@@ -69,7 +69,7 @@ TEST_F(Fixture, AFailingRoutineEndsOnlyItselfAndTheProcessCompletesWhenAllHaveEn
   EXPECT_FALSE(runner->Contains(handle));
 }
 
-TEST_F(Fixture, MisuseThrowsAndKillOfAnUnknownHandleDoesNothing) {
+TEST_F(ProcessRunner, MisuseThrowsAndKillOfAnUnknownHandleDoesNothing) {
   EXPECT_THROW(runner->Run(std::make_shared<ProcessHandle>("none"), std::vector<Routine>{}),
                std::invalid_argument);
   EXPECT_THROW(runner->Get(nullptr), std::invalid_argument);
@@ -83,7 +83,7 @@ TEST_F(Fixture, MisuseThrowsAndKillOfAnUnknownHandleDoesNothing) {
   EXPECT_FALSE(runner->Contains(stranger));  // same name, another key
 }
 
-TEST_F(Fixture, DisablingTheRunnerStopsEveryProcess) {
+TEST_F(ProcessRunner, DisablingTheRunnerStopsEveryProcess) {
   int ticks = 0, stops = 0;
   for (const char* name : {"a", "b"})
     runner->Run(
@@ -95,7 +95,7 @@ TEST_F(Fixture, DisablingTheRunnerStopsEveryProcess) {
   EXPECT_EQ(stops, 2);
 }
 
-TEST_F(Fixture, BackgroundWorkReportsOnTheMainThreadAndAFailureKillsItsProcess) {
+TEST_F(ProcessRunner, BackgroundWorkReportsOnTheMainThreadAndAFailureKillsItsProcess) {
   engine::LogCapture log;
   auto handle = std::make_shared<ProcessHandle>("job");
   int result = 0;
@@ -121,7 +121,7 @@ TEST_F(Fixture, BackgroundWorkReportsOnTheMainThreadAndAFailureKillsItsProcess) 
   EXPECT_FALSE(runner->Contains(handle));
 }
 
-TEST_F(Fixture, StoppingABackgroundJobCancelsItsTokenAndWaitsForIt) {
+TEST_F(ProcessRunner, StoppingABackgroundJobCancelsItsTokenAndWaitsForIt) {
   auto handle = std::make_shared<ProcessHandle>("slow");
   std::atomic<bool> sawCancel{false};
   bool completed = false;
