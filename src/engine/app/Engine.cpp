@@ -300,8 +300,23 @@ void Engine::DestroyNow(Object& object) {
 }
 
 void Engine::DestroyScene(Scene& scene) {
-  for (auto* root : scene.GetRootObjects()) DestroyNow(*root);
-  while (!scene._objects.empty()) DestroyNow(*scene._objects.back());
+  // All hooks run before anything is freed, so that a component's OnDisable
+  // or OnDestroy may still reach its neighbours in the same scene.
+  for (auto* root : scene.GetRootObjects())
+    if (root->_wasActiveInHierarchy) root->Deactivate();
+  for (auto& object : scene._objects) {
+    object->Life()->destroying = true;
+    for (auto& c : object->_components) {
+      c->Life()->destroying = true;
+      if (c->_awoken && c.get() != object->_transform) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+  }
+  for (auto& object : scene._objects) {
+    object->transform()._children.clear();
+    object->transform()._parent = nullptr;
+  }
+  auto doomed = std::move(scene._objects);
+  scene._objects.clear();
+  while (!doomed.empty()) doomed.pop_back();
+  Redraw::Request();
 }
-
-}  // namespace engine
