@@ -320,3 +320,5 @@ void Engine::DestroyScene(Scene& scene) {
   while (!doomed.empty()) doomed.pop_back();
   Redraw::Request();
 }
+
+}  // namespace engine
