@@ -19,6 +19,7 @@
 #include "engine/tween/ValueAnimator.h"
 
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -28,9 +29,11 @@ class Tween final : public TweenSettings<Tween> {
   Tween() = default;
   Tween(const Sequence& sequence) : TweenSettings(sequence.Core_()) {}
 
-  // Any value through a getter and a setter, from its value at the start to `end`.
+  // Any value through a getter and a setter, from its value at the start to
+  // `end`; the type is that of `end` (1.0f, glm::vec2 ...).
   template <Tweenable T>
-  static Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, Seconds duration) {
+  static Tween To(std::type_identity_t<std::function<T()>> getter,
+                  std::type_identity_t<std::function<void(T)>> setter, T end, Seconds duration) {
     return Make(std::make_unique<detail::ValueAnimator<T>>(std::move(getter), std::move(setter), end),
                 duration, nullptr);
   }

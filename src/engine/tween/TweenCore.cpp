@@ -151,6 +151,11 @@ void TweenCore::MoveTo(double to) {
     return;
   }
   if (!starting && to <= from + kEpsilon && (_complete || to < total)) return;
+  if (_rewindPending) {
+    _rewindPending = false;
+    RewindChildren();
+    if (!_active) return;
+  }
 
   // An endless tween stepped over many loops skips whole pairs of them: the
   // same place and direction, without replaying each one.
@@ -186,8 +191,15 @@ void TweenCore::MoveTo(double to) {
       break;
     }
     _loopTime = 0;
-    if (kind == Kind::Sequence && loopType != LoopType::Yoyo) RewindChildren();
-    if (!_active || delta <= kEpsilon) break;
+    // A step that ends right on a loop's end shows that end; the next loop
+    // of a restarting sequence puts its children back when it begins.
+    bool rewinds = kind == Kind::Sequence && loopType != LoopType::Yoyo;
+    if (delta <= kEpsilon) {
+      _rewindPending = rewinds;
+      break;
+    }
+    if (rewinds) RewindChildren();
+    if (!_active) return;
   }
   if (!_active) return;
 
@@ -205,6 +217,7 @@ void TweenCore::MoveTo(double to) {
 }
 
 void TweenCore::MoveBackTo(double to) {
+  _rewindPending = false;
   int loop = duration > 0 ? static_cast<int>(std::floor(to / duration + kEpsilon)) : 0;
   if (loops >= 0) loop = std::min(loop, loops - 1);
   double time = std::clamp(to - loop * duration, 0.0, duration);
@@ -283,6 +296,7 @@ void TweenCore::RewindChildren() {
 
 void TweenCore::ResetState() {
   Busy busy(*this);
+  _rewindPending = false;
   _completedLoops = 0;
   _loopTime = 0;
   _complete = false;

@@ -147,6 +147,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   std::vector<Item> _items;  // sorted by time when the sequence starts
   double _local = 0;         // the sequence time its children were last moved to
   bool _freshLoop = true;    // callbacks at the loop's very start are still due
+  bool _rewindPending = false;
 };
 
 }  // namespace engine::detail

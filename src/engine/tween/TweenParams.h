@@ -23,13 +23,13 @@ enum class TweenClock {
 };
 
 struct TweenParams {
-  std::optional<TweenClock> clock;
-  std::optional<Ease> ease;
-  std::optional<float> overshoot;
-  std::optional<int> loops;  // -1 for endless
+  std::optional<TweenClock> clock = {};
+  std::optional<Ease> ease = {};
+  std::optional<float> overshoot = {};
+  std::optional<int> loops = {};  // -1 for endless
   LoopType loopType = LoopType::Restart;
-  std::optional<Seconds> delay;
-  std::optional<std::string> id;
+  std::optional<Seconds> delay = {};
+  std::optional<std::string> id = {};
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ TEST_F(TweenClocks, AtTimeScaleZeroOnlyRealTimeTweensMove) {
   engine.time.timeScale = 0;
   Dial game, real;
   Linear(game, 1, 0.5);
-  Linear(real, 1, 0.5).Unscaled();
+  Linear(real, 1, 0.5).SetAs(TweenParams{.clock = TweenClock::Real});
   bool called = false;
   Tween::DelayedCall(Seconds{0.25}, [&] { called = true; }).SetUpdate(TweenClock::Real);
   Frames(30);
@@ -352,7 +352,9 @@ TEST_F(TweenAwait, CompletionFromOneFlowStartsTheNextInTheSameFrame) {
     Dial dial;
     Task<> Run() {
       co_await Tween::To<float>(dial.Get(), dial.Set(), 1.0f, Seconds{0.5}).SetEase(Ease::Linear);
-      co_await Tween::To<float>(dial.Get(), dial.Set(), 3.0f, Seconds{0.5}).SetEase(Ease::Linear);
+      co_await Tween::To([this] { return dial.value; }, [this](float v) { dial.value = v; }, 3.0f,
+                         Seconds{0.5})
+          .SetEase(Ease::Linear);
     }
   } chain;
   auto task = chain.Run();
