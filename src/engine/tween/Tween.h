@@ -39,7 +39,8 @@ class Tween final : public TweenSettings<Tween> {
   }
   // A number from `from` to `to`, handed to `onValue` at every step.
   static Tween Float(float from, float to, Seconds duration, std::function<void(float)> onValue);
-  // Calls `callback` once `delay` has passed.
+  // Calls `callback` once `delay` has passed (on game time unless
+  // Unscaled()); the call is the tween's OnComplete, so Kill() cancels it.
   static Tween DelayedCall(Seconds delay, std::function<void()> callback);
   // An empty sequence to build.
   static Sequence NewSequence();
