@@ -203,16 +203,27 @@ Tween Tween::PunchRotation(Transform& t, glm::vec3 punch, Seconds duration, int 
   return Punch(Make(std::move(animator), duration, &t));
 }
 
+namespace {
+
+// A colour target that is not an Object could die under its tween unseen.
+const Object* ColorOwner(IColorTarget& target) {
+  auto* object = dynamic_cast<const Object*>(&target);
+  if (!object) Log::Warning("Tween: a colour target that is not an Object has no lifetime to follow");
+  return object;
+}
+
+}  // namespace
+
 Tween Tween::Color(IColorTarget& target, glm::vec4 end, Seconds duration) {
   return Make(Animate<glm::vec4>([&target] { return target.GetTweenColor(); },
                                  [&target](glm::vec4 c) { target.SetTweenColor(c); }, end),
-              duration, dynamic_cast<const Object*>(&target));
+              duration, ColorOwner(target));
 }
 
 Tween Tween::Fade(IColorTarget& target, float alpha, Seconds duration) {
   return Make(Animate<float>([&target] { return target.GetTweenAlpha(); },
                              [&target](float a) { target.SetTweenAlpha(a); }, alpha),
-              duration, dynamic_cast<const Object*>(&target));
+              duration, ColorOwner(target));
 }
 
 int Tween::Kill(const Object& target, bool complete) {
@@ -255,6 +266,7 @@ detail::Animator* Tween::AnimatorFor(const char* what, bool running) {
     Log::Warning("Tween: {} is ignored once the tween has started", what);
     return nullptr;
   }
+  if (!_core->CheckTarget()) return nullptr;  // the change would touch the target
   return _core->animator.get();
 }
 

@@ -52,6 +52,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
   void SetTarget(const Object* target);
   void SetLoops(int count, LoopType type);
+  // True while the target lives (or there is none); kills the tween, and
+  // returns false, once the target has gone.
+  bool CheckTarget();
   // Whether the target is `object` (and alive); false without a target.
   bool TargetIs(const Object* object) const;
   bool HasTarget() const { return _hasTarget; }
@@ -112,7 +115,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   class Busy;
 
   TweenCore() = default;
-  bool CheckTarget();
   bool Begin();
   void MoveTo(double to);
   void MoveBackTo(double to);

@@ -311,6 +311,16 @@ TEST_F(TweenLifetime, APlainTargetFreedMidStepStopsEveryTweenOfItInThatStep) {
   EXPECT_EQ(trace, std::vector<std::string>{"sequence completed"});
 }
 
+TEST_F(TweenLifetime, RetargetingATweenWhoseTargetHasGoneTouchesNothing) {
+  auto dial = std::make_unique<Dial>();
+  auto tween = Linear(*dial, 10, 1).OnKill(Note("killed"));
+  Frames(10);
+  dial.reset();                // before the tween's next step notices
+  tween.ChangeEndValue(5.0f);  // would read the freed value to start from
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(trace, std::vector<std::string>{"killed"});
+}
+
 TEST_F(TweenAwait, AwaitEndsWithCompletionAndThrowsCancelledWhenKilled) {
   Dial a, b;
   Waiter completes, killed;
