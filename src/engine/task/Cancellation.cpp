@@ -6,16 +6,25 @@ void detail::CancellationState::Cancel() {
   if (cancelled.exchange(true)) return;
   auto pending = std::move(callbacks);
   callbacks.clear();
-  for (auto& callback : pending) callback();
+  for (auto& [id, callback] : pending) callback();
 }
 
-void CancellationToken::Register(std::function<void()> callback) const {
-  if (!_state) return;
+void CancellationRegistration::Dispose() {
+  if (auto state = _state.lock(); state && _id)
+    std::erase_if(state->callbacks, [id = _id](const auto& entry) { return entry.first == id; });
+  _state.reset();
+  _id = 0;
+}
+
+CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
+  if (!_state) return {};
   if (_state->cancelled.load()) {
     callback();
-    return;
+    return {};
   }
-  _state->callbacks.push_back(std::move(callback));
+  auto id = _state->nextId++;
+  _state->callbacks.emplace_back(id, std::move(callback));
+  return CancellationRegistration(_state, id);
 }
 
 CancellationSource::CancellationSource() : _state(std::make_shared<detail::CancellationState>()) {}
@@ -24,9 +33,9 @@ CancellationSource CancellationSource::CreateLinked(std::initializer_list<Cancel
   CancellationSource source;
   std::weak_ptr<detail::CancellationState> weak = source._state;
   for (const auto& parent : parents)
-    parent.Register([weak] {
+    source._state->parents.push_back(parent.Register([weak] {
       if (auto state = weak.lock()) state->Cancel();
-    });
+    }));
   return source;
 }
 

@@ -8,9 +8,10 @@ namespace {
 
 Task<> AwaitTween(std::shared_ptr<detail::TweenCore> core, CancellationToken token) {
   if (!core) co_return;
+  CancellationRegistration registration;  // ends with the wait
   if (token.CanBeCanceled()) {
     std::weak_ptr<detail::TweenCore> weak = core;
-    token.Register([weak] {
+    registration = token.Register([weak] {
       if (auto tween = weak.lock()) tween->Kill(false);
     });
   }

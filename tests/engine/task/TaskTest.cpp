@@ -175,3 +175,15 @@ TEST(Task, CancellingATaskWhileItAwaitsEndsTheChildOnlyItHolds) {
   EXPECT_EQ(childSteps, 6);  // the child we still hold goes on; the other ended with its parent
   EXPECT_FALSE(shared.IsCompleted());
 }
+
+TEST(Task, AnEndedRegistrationNeverFires) {
+  CancellationSource source;
+  int fired = 0;
+  {
+    auto scoped = source.Token().Register([&] { ++fired; });
+  }
+  auto kept = source.Token().Register([&] { ++fired; });
+  { auto child = CancellationSource::CreateLinked({source.Token()}); }  // let go of its parent
+  source.Cancel();
+  EXPECT_EQ(fired, 1);
+}
