@@ -50,12 +50,20 @@ BakeReport Baker::Run(unsigned threads) {
     }
   }
 
+  // A new build of this tool may bake differently, so its own bytes are part
+  // of every job's inputs.
+  std::uint64_t toolHash = 0;
+  try {
+    toolHash = Hasher().Add(ReadFile("/proc/self/exe")).Value();
+  } catch (const std::exception&) {
+  }
+
   std::map<std::string, std::string> newStamps;
   std::mutex resultMutex;
   {
     ThreadPool pool(threads);
     for (Job& job : _jobs) {
-      const std::string hex = fmt::format("{:016x}", job.hash);
+      const std::string hex = Hasher().Add(job.hash).Add(toolHash).Hex();
       bool fresh = !job.outputs.empty();
       for (const auto& output : job.outputs) {
         auto it = oldStamps.find(output);
