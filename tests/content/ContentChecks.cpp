@@ -15,7 +15,9 @@ namespace content {
 
 namespace {
 
-std::string Place(const bake::ClueEntry& clue) { return clue.topic + "/" + clue.name; }
+std::string Place(const bake::ClueEntry& clue) {
+  return clue.topic + "/" + clue.name;
+}
 
 // Lower-case ASCII words; bytes of other scripts stay inside words.
 std::vector<std::string> Words(const std::string& text) {
@@ -85,7 +87,8 @@ bool Invisible(char32_t cp) {
 }  // namespace
 
 Problems MissingPictures(const std::vector<bake::Catalogue>& catalogues,
-                         const std::map<std::string, std::string>& themes, const std::filesystem::path& bakedRoot) {
+                         const std::map<std::string, std::string>& themes,
+                         const std::filesystem::path& bakedRoot) {
   Problems problems;
   auto check = [&](const std::string& where, const std::string& img) {
     const std::string address = bake::PictureAddress(img);
@@ -119,8 +122,9 @@ Problems MissingTranslations(const bake::Catalogue& reference, const bake::Catal
       }
       if (found->easy.size() != clue.easy.size() || found->hard.size() != clue.hard.size()) {
         problems.push_back(where + ": " + std::to_string(found->easy.size()) + " easy and " +
-                           std::to_string(found->hard.size()) + " hard clues where " + reference.shown + " has " +
-                           std::to_string(clue.easy.size()) + " and " + std::to_string(clue.hard.size()));
+                           std::to_string(found->hard.size()) + " hard clues where " + reference.shown +
+                           " has " + std::to_string(clue.easy.size()) + " and " +
+                           std::to_string(clue.hard.size()));
       }
     }
   }
@@ -137,15 +141,17 @@ Problems MissingTranslations(const bake::Catalogue& reference, const bake::Catal
   return problems;
 }
 
-Problems MissingStrings(const std::map<std::string, std::string>& reference, const std::string& referenceShown,
-                        const std::map<std::string, std::string>& other, const std::string& otherShown) {
+Problems MissingStrings(const std::map<std::string, std::string>& reference,
+                        const std::string& referenceShown, const std::map<std::string, std::string>& other,
+                        const std::string& otherShown) {
   Problems problems;
   for (const auto& [key, text] : reference) {
     if (!other.count(key)) problems.push_back(otherShown + ": '" + key + "' is missing");
   }
   for (const auto& [key, text] : other) {
     if (!reference.count(key)) problems.push_back(otherShown + ": '" + key + "' is not in " + referenceShown);
-    if (text.find_first_not_of(" \t\n") == std::string::npos) problems.push_back(otherShown + ": '" + key + "' is empty");
+    if (text.find_first_not_of(" \t\n") == std::string::npos)
+      problems.push_back(otherShown + ": '" + key + "' is empty");
   }
   return problems;
 }
@@ -205,8 +211,10 @@ std::vector<Text> CatalogueTexts(const bake::Catalogue& catalogue) {
   for (const auto& topic : catalogue.topics) {
     for (const auto& clue : catalogue.clues.at(topic)) {
       const std::string where = catalogue.shown + ": " + Place(clue);
-      for (std::size_t i = 0; i < clue.easy.size(); ++i) texts.push_back({where + " easy[" + std::to_string(i) + "]", clue.easy[i]});
-      for (std::size_t i = 0; i < clue.hard.size(); ++i) texts.push_back({where + " hard[" + std::to_string(i) + "]", clue.hard[i]});
+      for (std::size_t i = 0; i < clue.easy.size(); ++i)
+        texts.push_back({where + " easy[" + std::to_string(i) + "]", clue.easy[i]});
+      for (std::size_t i = 0; i < clue.hard.size(); ++i)
+        texts.push_back({where + " hard[" + std::to_string(i) + "]", clue.hard[i]});
     }
   }
   return texts;
@@ -216,7 +224,8 @@ Problems MissingGlyphs(const std::vector<Text>& texts, const std::vector<FontFac
   Problems problems;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return {"FreeType does not start"};
-  std::unique_ptr<std::remove_pointer_t<FT_Library>, decltype(&FT_Done_FreeType)> libraryGuard(library, FT_Done_FreeType);
+  std::unique_ptr<std::remove_pointer_t<FT_Library>, decltype(&FT_Done_FreeType)> libraryGuard(
+      library, FT_Done_FreeType);
   for (const auto& font : faces) {
     FT_Face face = nullptr;
     const std::string fontName = font.file.filename().string() + " face " + std::to_string(font.face);

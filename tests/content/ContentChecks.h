@@ -20,15 +20,17 @@ struct FontFace {
 
 // Every picture of every catalogue and of the theme table has a baked file.
 Problems MissingPictures(const std::vector<bake::Catalogue>& catalogues,
-                         const std::map<std::string, std::string>& themes, const std::filesystem::path& bakedRoot);
+                         const std::map<std::string, std::string>& themes,
+                         const std::filesystem::path& bakedRoot);
 
 // `other` has every topic and clue of `reference`, with as many easy and hard
 // texts, none of them empty, and nothing that `reference` lacks.
 Problems MissingTranslations(const bake::Catalogue& reference, const bake::Catalogue& other);
 
 // `other` has every key of `reference`, and no text is empty.
-Problems MissingStrings(const std::map<std::string, std::string>& reference, const std::string& referenceShown,
-                        const std::map<std::string, std::string>& other, const std::string& otherShown);
+Problems MissingStrings(const std::map<std::string, std::string>& reference,
+                        const std::string& referenceShown, const std::map<std::string, std::string>& other,
+                        const std::string& otherShown);
 
 // No clue text appears twice in a catalogue (compared without case, spacing
 // or closing punctuation), since any two pictures may share a board.

@@ -29,7 +29,8 @@ Catalogue Make(const std::string& language, std::vector<ClueEntry> clues) {
   return cat;
 }
 
-ClueEntry Clue(std::string topic, std::string name, std::vector<std::string> easy, std::vector<std::string> hard = {"x"}) {
+ClueEntry Clue(std::string topic, std::string name, std::vector<std::string> easy,
+               std::vector<std::string> hard = {"x"}) {
   ClueEntry clue;
   clue.topic = std::move(topic);
   clue.name = name;
@@ -56,9 +57,12 @@ TEST(ContentChecks, FindsCluesThatNameTheirAnswer) {
       {"cat", "Can catch mice", false},
   };
   for (const auto& c : cases) {
-    const auto problems = content::CluesNamingTheirAnswer(Make("en", {Clue("t", c.name, {"fine"}, {c.text})}));
+    const auto problems =
+        content::CluesNamingTheirAnswer(Make("en", {Clue("t", c.name, {"fine"}, {c.text})}));
     EXPECT_EQ(!problems.empty(), c.named) << c.name << ": " << c.text;
-    if (c.named && !problems.empty()) EXPECT_THAT(problems[0], HasSubstr("clues/en.json: t/" + c.name + " hard[0]"));
+    if (c.named && !problems.empty()) {
+      EXPECT_THAT(problems[0], HasSubstr("clues/en.json: t/" + c.name + " hard[0]"));
+    }
   }
 }
 
@@ -75,14 +79,17 @@ TEST(ContentChecks, FindsMissingExtraAndShortTranslations) {
                               Clue("tools", "saw", {"Cuts wood"})});
   const auto fr = Make("fr", {Clue("fruit", "apple", {"Rouge"}), Clue("fruit", "plum", {"Violette"}),
                               Clue("fruit", "pear", {" "})});
-  EXPECT_THAT(content::MissingTranslations(en, fr),
-              ElementsAre("clues/fr.json: fruit/apple: 1 easy and 1 hard clues where clues/en.json has 2 and 1",
-                          "clues/fr.json: topic 'tools' is missing", "clues/fr.json: fruit/plum: not in clues/en.json",
-                          "clues/fr.json: fruit/pear easy[0]: empty"));
-  EXPECT_THAT(content::MissingStrings({{"play", "Play"}, {"quit", "Quit"}}, "strings/en.json",
-                                      {{"play", "Jouer"}, {"extra", ""}}, "strings/fr.json"),
-              ElementsAre("strings/fr.json: 'quit' is missing", "strings/fr.json: 'extra' is not in strings/en.json",
-                          "strings/fr.json: 'extra' is empty"));
+  EXPECT_THAT(
+      content::MissingTranslations(en, fr),
+      ElementsAre("clues/fr.json: fruit/apple: 1 easy and 1 hard clues where clues/en.json has 2 and 1",
+                  "clues/fr.json: topic 'tools' is missing",
+                  "clues/fr.json: fruit/plum: not in clues/en.json",
+                  "clues/fr.json: fruit/pear easy[0]: empty"));
+  EXPECT_THAT(
+      content::MissingStrings({{"play", "Play"}, {"quit", "Quit"}}, "strings/en.json",
+                              {{"play", "Jouer"}, {"extra", ""}}, "strings/fr.json"),
+      ElementsAre("strings/fr.json: 'quit' is missing", "strings/fr.json: 'extra' is not in strings/en.json",
+                  "strings/fr.json: 'extra' is empty"));
 }
 
 TEST(ContentChecks, FindsPicturesThatWereNotBaked) {
@@ -93,20 +100,23 @@ TEST(ContentChecks, FindsPicturesThatWereNotBaked) {
   giraffe.img = "3. animals\\giraffe.png";  // numbered and with a backslash: the same picture
   auto okapi = Clue("animals", "okapi", {"Stripy legs"});
   okapi.img = "animals/okapi";
-  EXPECT_THAT(content::MissingPictures({Make("en", {giraffe, okapi})}, {{"animals", "animals/giraffe"}}, baked),
-              ElementsAre("clues/en.json: animals/okapi: picture 'animals/okapi' "
-                          "(Assets/Art/Images/animals/okapi) was not baked"));
+  EXPECT_THAT(
+      content::MissingPictures({Make("en", {giraffe, okapi})}, {{"animals", "animals/giraffe"}}, baked),
+      ElementsAre("clues/en.json: animals/okapi: picture 'animals/okapi' "
+                  "(Assets/Art/Images/animals/okapi) was not baked"));
 }
 
 TEST(ContentChecks, FindsCharactersThatTheFontLacks) {
   // The rounded Latin face has Cyrillic and Lithuanian letters but no kana.
-  const content::FontFace latin{bake::AddressToFile(QUIBBEL_BAKED_DIR, "Assets/Fonts/Nunito_800ExtraBold.ttf"), 0};
+  const content::FontFace latin{
+      bake::AddressToFile(QUIBBEL_BAKED_DIR, "Assets/Fonts/Nunito_800ExtraBold.ttf"), 0};
   ASSERT_TRUE(std::filesystem::exists(latin.file)) << latin.file;
   const std::vector<content::Text> texts{{"strings/lt.json: a", "Ąžuolas, šuo — ėjo"},
                                          {"strings/ru.json: b", "Жираф\nс длинной шеей"},
                                          {"strings/ja.json: c", "長い首 of a キリン"}};
   const auto problems = content::MissingGlyphs(texts, {latin});
-  ASSERT_EQ(problems.size(), 5u);
+  ASSERT_EQ(problems.size(), 6u);  // 長 い 首 キ リ ン; nothing of the Latin and Cyrillic lines
+  for (const auto& p : problems) EXPECT_THAT(p, testing::StartsWith("strings/ja.json: c: '"));
   EXPECT_EQ(problems[0], "strings/ja.json: c: '長' (U+9577) has no glyph in Nunito_800ExtraBold.ttf face 0");
 }
 
@@ -116,7 +126,8 @@ TEST(AssetAddress, MapsPictureNamesToBakedFiles) {
     std::string img, address, file;
   };
   const std::vector<Case> cases{
-      {"wildanimals/giraffe.webp", "Assets/Art/Images/wildanimals/giraffe.webp", "/baked/Art/Images/wildanimals/giraffe.webp"},
+      {"wildanimals/giraffe.webp", "Assets/Art/Images/wildanimals/giraffe.webp",
+       "/baked/Art/Images/wildanimals/giraffe.webp"},
       {"giraffe", "Assets/Art/Images/giraffe", "/baked/Art/Images/giraffe.webp"},
       {"12. Cats\\Tabby.png", "Assets/Art/Images/Cats/Tabby.png", "/baked/Art/Images/Cats/Tabby.webp"},
       {"ice.cream", "Assets/Art/Images/ice.cream", "/baked/Art/Images/ice.cream.webp"},
@@ -126,7 +137,8 @@ TEST(AssetAddress, MapsPictureNamesToBakedFiles) {
     EXPECT_EQ(bake::PictureAddress(c.img), c.address);
     EXPECT_EQ(bake::AddressToFile(root, c.address).string(), c.file) << c.img;
   }
-  EXPECT_EQ(bake::AddressToFile(root, "Assets/Fonts/Nunito_900Black.ttf"), "/baked/Fonts/Nunito_900Black.ttf");
+  EXPECT_EQ(bake::AddressToFile(root, "Assets/Fonts/Nunito_900Black.ttf"),
+            "/baked/Fonts/Nunito_900Black.ttf");
   EXPECT_TRUE(bake::AddressToFile(root, "Fonts/x.ttf").empty());
 }
 

@@ -32,9 +32,11 @@ std::map<std::string, std::vector<content::FontFace>> LanguageFaces() {
   for (const auto& language : table.at("languages")) {
     auto& faces = out[language.at("code").get<std::string>()];
     for (const auto& style : language.at("styles")) {
-      content::FontFace face{bake::AddressToFile(BakedDir, style.at("file").get<std::string>()), style.at("face").get<int>()};
-      const bool known = std::any_of(faces.begin(), faces.end(),
-                                     [&](const auto& f) { return f.file == face.file && f.face == face.face; });
+      content::FontFace face{bake::AddressToFile(BakedDir, style.at("file").get<std::string>()),
+                             style.at("face").get<int>()};
+      const bool known = std::any_of(faces.begin(), faces.end(), [&](const auto& f) {
+        return f.file == face.file && f.face == face.face;
+      });
       if (!known) faces.push_back(face);
     }
   }
@@ -46,7 +48,8 @@ class ShippedContent : public testing::Test {
   void SetUp() override {
     try {
       catalogues = bake::LoadCatalogues(AssetsDir / "clues");
-      if (fs::exists(AssetsDir / "themes.json")) themes = bake::LoadThemes(AssetsDir / "themes.json", "themes.json");
+      if (fs::exists(AssetsDir / "themes.json"))
+        themes = bake::LoadThemes(AssetsDir / "themes.json", "themes.json");
       const fs::path stringsDir = AssetsDir / "strings";
       if (fs::is_directory(stringsDir)) {
         for (const auto& entry : fs::directory_iterator(stringsDir)) {
@@ -85,8 +88,9 @@ TEST_F(ShippedContent, EveryLanguageHasEveryClueAndText) {
     }
   }
   for (const auto& [language, table] : strings) {
-    auto found = content::MissingStrings(referenceStrings, std::string("strings/") + ReferenceLanguage + ".json",
-                                         table, "strings/" + language + ".json");
+    auto found =
+        content::MissingStrings(referenceStrings, std::string("strings/") + ReferenceLanguage + ".json",
+                                table, "strings/" + language + ".json");
     problems.insert(problems.end(), found.begin(), found.end());
   }
   for (const auto& cat : catalogues) {
@@ -98,7 +102,8 @@ TEST_F(ShippedContent, EveryLanguageHasEveryClueAndText) {
 TEST_F(ShippedContent, EveryLanguageOfTheGameHasContent) {
   std::string missing;
   for (const auto& [language, faces] : LanguageFaces()) {
-    const bool has = std::any_of(catalogues.begin(), catalogues.end(), [&](const auto& c) { return c.language == language; });
+    const bool has = std::any_of(catalogues.begin(), catalogues.end(),
+                                 [&](const auto& c) { return c.language == language; });
     if (!has) missing += " " + language;
   }
   if (!missing.empty()) GTEST_SKIP() << "not yet translated:" << missing;

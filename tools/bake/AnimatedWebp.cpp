@@ -10,7 +10,8 @@
 
 namespace bake {
 
-std::string EncodeAnimation(const std::vector<std::filesystem::path>& pngFrames, const AnimationSettings& settings) {
+std::string EncodeAnimation(const std::vector<std::filesystem::path>& pngFrames,
+                            const AnimationSettings& settings) {
   WebPAnimEncoderOptions options;
   if (!WebPAnimEncoderOptionsInit(&options)) throw std::runtime_error("libwebp version mismatch");
   options.anim_params.loop_count = 0;
@@ -46,7 +47,8 @@ std::string EncodeAnimation(const std::vector<std::filesystem::path>& pngFrames,
     }
     const bool added = WebPAnimEncoderAdd(encoder.get(), &picture, timestamp, &config);
     WebPPictureFree(&picture);
-    if (!added) throw std::runtime_error(std::string("frame refused: ") + WebPAnimEncoderGetError(encoder.get()));
+    if (!added)
+      throw std::runtime_error(std::string("frame refused: ") + WebPAnimEncoderGetError(encoder.get()));
     timestamp += settings.frameMilliseconds;
   }
   // The closing call gives the last frame its duration.
@@ -56,7 +58,8 @@ std::string EncodeAnimation(const std::vector<std::filesystem::path>& pngFrames,
   WebPData data;
   WebPDataInit(&data);
   if (!WebPAnimEncoderAssemble(encoder.get(), &data)) {
-    throw std::runtime_error(std::string("animation not assembled: ") + WebPAnimEncoderGetError(encoder.get()));
+    throw std::runtime_error(std::string("animation not assembled: ") +
+                             WebPAnimEncoderGetError(encoder.get()));
   }
   std::string bytes(reinterpret_cast<const char*>(data.bytes), data.size);
   WebPDataClear(&data);

@@ -15,6 +15,7 @@ struct AnimationSettings {
 
 // Encodes PNG frames (all of the given size) in order; the animation loops
 // for ever. Returns the file's bytes.
-std::string EncodeAnimation(const std::vector<std::filesystem::path>& pngFrames, const AnimationSettings& settings);
+std::string EncodeAnimation(const std::vector<std::filesystem::path>& pngFrames,
+                            const AnimationSettings& settings);
 
 }  // namespace bake

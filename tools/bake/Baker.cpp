@@ -12,9 +12,13 @@ namespace {
 constexpr const char* StampFile = ".bake-stamps.json";
 }
 
-void Baker::Add(Job job) { _jobs.push_back(std::move(job)); }
+void Baker::Add(Job job) {
+  _jobs.push_back(std::move(job));
+}
 
-void Baker::Fail(std::string message) { _planErrors.push_back(std::move(message)); }
+void Baker::Fail(std::string message) {
+  _planErrors.push_back(std::move(message));
+}
 
 void Baker::Read(const std::filesystem::path& file) {
   std::lock_guard lock(_mutex);
@@ -67,7 +71,8 @@ BakeReport Baker::Run(unsigned threads) {
       bool fresh = !job.outputs.empty();
       for (const auto& output : job.outputs) {
         auto it = oldStamps.find(output);
-        if (it == oldStamps.end() || it->second != hex || !std::filesystem::exists(Out(output))) fresh = false;
+        if (it == oldStamps.end() || it->second != hex || !std::filesystem::exists(Out(output)))
+          fresh = false;
       }
       if (fresh) {
         for (const auto& output : job.outputs) newStamps[output] = hex;
@@ -76,7 +81,8 @@ BakeReport Baker::Run(unsigned threads) {
       }
       pool.Submit([&, hex, job = &job] {
         try {
-          for (const auto& output : job->outputs) std::filesystem::create_directories(Out(output).parent_path());
+          for (const auto& output : job->outputs)
+            std::filesystem::create_directories(Out(output).parent_path());
           job->run();
           std::lock_guard lock(resultMutex);
           for (const auto& output : job->outputs) newStamps[output] = hex;

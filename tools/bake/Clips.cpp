@@ -33,7 +33,7 @@ struct Layer {
   Icon icon;
   // Stage units: the stage is 1 x 1, y grows downwards; size is the icon's
   // width as a share of the stage; rotate in degrees.
-  std::map<std::string, double> base{{"x", 0.5}, {"y", 0.5}, {"size", 0.6}, {"rotate", 0},
+  std::map<std::string, double> base{{"x", 0.5},     {"y", 0.5},    {"size", 0.6}, {"rotate", 0},
                                      {"opacity", 1}, {"scaleX", 1}, {"scaleY", 1}};
   std::vector<Move> moves;
 };
@@ -48,10 +48,14 @@ struct ClipSpec {
 
 double WaveAt(Wave wave, double u) {
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * std::numbers::pi * u);
-    case Wave::Bounce: return std::abs(std::sin(std::numbers::pi * u));
-    case Wave::Saw: return u - std::floor(u);
-    case Wave::Pulse: return (1 - std::cos(2 * std::numbers::pi * u)) / 2;
+    case Wave::Sine:
+      return std::sin(2 * std::numbers::pi * u);
+    case Wave::Bounce:
+      return std::abs(std::sin(std::numbers::pi * u));
+    case Wave::Saw:
+      return u - std::floor(u);
+    case Wave::Pulse:
+      return (1 - std::cos(2 * std::numbers::pi * u)) / 2;
   }
   return 0;
 }
@@ -83,7 +87,8 @@ ClipSpec ParseClip(const Json& doc, const std::string& shown, const IconSet& ico
     for (const Json& m : l.value("moves", Json::array())) {
       Move move;
       move.channel = m.value("channel", "");
-      if (!layer.base.count(move.channel)) throw ContentError(where + ": unknown channel '" + move.channel + "'");
+      if (!layer.base.count(move.channel))
+        throw ContentError(where + ": unknown channel '" + move.channel + "'");
       auto wave = waves.find(m.value("wave", "sine"));
       if (wave == waves.end()) throw ContentError(where + ": unknown wave '" + m.value("wave", "") + "'");
       move.wave = wave->second;

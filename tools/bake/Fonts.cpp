@@ -17,10 +17,18 @@ namespace {
 const std::vector<std::string> LanguageCodes{"en", "ja", "de", "fr", "ko", "es", "br", "zh", "ru", "lt"};
 
 // Text styles in the order of their numeric values in the game.
-const std::vector<std::string> StyleNames{
-    "White",       "Black",       "White_Blackoutline",      "White_OrangeOutline",
-    "Black_Thin",  "White_PurpleOutline", "WhiteThick_Blackoutline", "White_Greenoutline",
-    "WhiteTick_YellowOutline", "White_ThickBlackOutline", "LightBlue", "White_BlueOutline"};
+const std::vector<std::string> StyleNames{"White",
+                                          "Black",
+                                          "White_Blackoutline",
+                                          "White_OrangeOutline",
+                                          "Black_Thin",
+                                          "White_PurpleOutline",
+                                          "WhiteThick_Blackoutline",
+                                          "White_Greenoutline",
+                                          "WhiteTick_YellowOutline",
+                                          "White_ThickBlackOutline",
+                                          "LightBlue",
+                                          "White_BlueOutline"};
 
 const std::vector<std::string> Weights{"thin", "bold", "heavy"};
 
@@ -47,7 +55,8 @@ int FindFace(const std::filesystem::path& file, const std::string& family) {
 bool IsColour(const Json& value) {
   if (!value.is_string()) return false;
   const auto s = value.get<std::string>();
-  return s.size() == 7 && s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+  return s.size() == 7 && s[0] == '#' &&
+         s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
 }
 
 }  // namespace
@@ -93,8 +102,9 @@ void PlanFonts(Baker& baker, Json& manifest) {
         int face = 0;
         if (w.contains("face")) {
           face = FindFace(file->second.source, w["face"].get<std::string>());
-          if (face < 0) throw ContentError(where + ": " + file->second.source.filename().string() +
-                                           " has no face '" + w["face"].get<std::string>() + "'");
+          if (face < 0)
+            throw ContentError(where + ": " + file->second.source.filename().string() + " has no face '" +
+                               w["face"].get<std::string>() + "'");
         }
         families[name][weight] = Json{{"file", "Assets/" + file->second.relative}, {"face", face}};
       }
@@ -102,17 +112,21 @@ void PlanFonts(Baker& baker, Json& manifest) {
 
     const Json& styles = doc.at("styles");
     if (!styles.is_array() || styles.size() != StyleNames.size()) {
-      throw ContentError(shown + ": styles must list the " + std::to_string(StyleNames.size()) + " text styles");
+      throw ContentError(shown + ": styles must list the " + std::to_string(StyleNames.size()) +
+                         " text styles");
     }
     for (std::size_t i = 0; i < StyleNames.size(); ++i) {
       const Json& s = styles[i];
       const std::string where = shown + ": styles[" + std::to_string(i) + "]";
-      if (s.value("name", "") != StyleNames[i]) throw ContentError(where + ": expected style '" + StyleNames[i] + "'");
+      if (s.value("name", "") != StyleNames[i])
+        throw ContentError(where + ": expected style '" + StyleNames[i] + "'");
       if (std::find(Weights.begin(), Weights.end(), s.value("weight", "")) == Weights.end()) {
         throw ContentError(where + ": weight must be thin, bold or heavy");
       }
-      if (!IsColour(s.value("fill", Json()))) throw ContentError(where + ": fill must be a colour like \"#FFFFFF\"");
-      if (s.contains("outline") && !IsColour(s["outline"])) throw ContentError(where + ": outline must be a colour");
+      if (!IsColour(s.value("fill", Json())))
+        throw ContentError(where + ": fill must be a colour like \"#FFFFFF\"");
+      if (s.contains("outline") && !IsColour(s["outline"]))
+        throw ContentError(where + ": outline must be a colour");
     }
 
     const Json& languages = doc.at("languages");
@@ -128,7 +142,8 @@ void PlanFonts(Baker& baker, Json& manifest) {
         throw ContentError(where + ": expected language '" + LanguageCodes[i] + "'");
       }
       auto family = families.find(lang.value("family", ""));
-      if (family == families.end()) throw ContentError(where + ": no family '" + lang.value("family", "") + "'");
+      if (family == families.end())
+        throw ContentError(where + ": no family '" + lang.value("family", "") + "'");
       Json entry{{"code", LanguageCodes[i]}, {"value", i}, {"font", family->second.at("bold")}};
       Json& styleList = entry["styles"] = Json::array();
       for (std::size_t s = 0; s < StyleNames.size(); ++s) {

@@ -20,7 +20,9 @@ class Hasher {
     _state *= 0x100000001b3ULL;
     return *this;
   }
-  Hasher& Add(std::uint64_t value) { return Add(std::string_view(reinterpret_cast<const char*>(&value), sizeof value)); }
+  Hasher& Add(std::uint64_t value) {
+    return Add(std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
+  }
   std::uint64_t Value() const { return _state; }
   std::string Hex() const { return fmt::format("{:016x}", _state); }
 

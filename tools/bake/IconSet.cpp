@@ -98,7 +98,8 @@ std::string PrefixIds(const std::string& body, const std::string& prefix) {
 std::string IconFragment(const Icon& icon, const std::string& prefix) {
   const double size = std::max(icon.width, icon.height);
   return fmt::format("<g transform=\"scale({0}) translate({1} {2})\">{3}</g>", 1.0 / size,
-                     -(icon.left + icon.width / 2), -(icon.top + icon.height / 2), PrefixIds(icon.body, prefix));
+                     -(icon.left + icon.width / 2), -(icon.top + icon.height / 2),
+                     PrefixIds(icon.body, prefix));
 }
 
 }  // namespace bake

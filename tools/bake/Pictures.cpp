@@ -26,7 +26,8 @@ struct Wanted {
   std::string address;
 };
 
-void AddPictureJob(Baker& baker, const PictureSource& source, const std::string& relative, const Wanted& want) {
+void AddPictureJob(Baker& baker, const PictureSource& source, const std::string& relative,
+                   const Wanted& want) {
   auto icon = source.icons.Find(want.icon);
   if (!icon) {
     baker.Fail(want.origin + ": no icon '" + want.icon + "' in the picture package");
@@ -115,7 +116,8 @@ void PlanPictures(Baker& baker, const PictureSource& source, Json& manifest) {
   if (std::filesystem::exists(themesFile)) {
     baker.Read(themesFile);
     try {
-      for (const auto& [topic, img] : LoadThemes(themesFile, "themes.json")) want(img, "themes.json: " + topic);
+      for (const auto& [topic, img] : LoadThemes(themesFile, "themes.json"))
+        want(img, "themes.json: " + topic);
     } catch (const ContentError& e) {
       baker.Fail(e.what());
     }
@@ -135,7 +137,8 @@ void PlanPictures(Baker& baker, const PictureSource& source, Json& manifest) {
     const auto table = LoadStrings(uiFile, "ui-icons.json");
     for (const auto& [name, icon] : table) {
       const std::string address = "Assets/Art/UI/" + name + ".webp";
-      AddPictureJob(baker, source, "Art/UI/" + name + ".webp", Wanted{icon, "ui-icons.json: " + name, address});
+      AddPictureJob(baker, source, "Art/UI/" + name + ".webp",
+                    Wanted{icon, "ui-icons.json: " + name, address});
       ui[name] = address;
     }
   } catch (const ContentError& e) {

@@ -19,18 +19,41 @@ constexpr const char* ToneRecipe = "tone-v1";
 constexpr float VorbisQuality = 0.5f;
 
 // The effects the game reads by name; each must be filled.
-const std::vector<std::string> NamedEffects{
-    "ButtonClick", "Correct",      "Incorrect",     "CorrectScreen", "LevelCleared",
-    "NewPuzzle",   "TileShake",    "PanelShow",     "PanelHide",     "PanelSlide",
-    "StageComplete", "ticketSpawn", "ticketCount",  "coinSpawn",     "coinCount"};
+const std::vector<std::string> NamedEffects{"ButtonClick",  "Correct",    "Incorrect",     "CorrectScreen",
+                                            "LevelCleared", "NewPuzzle",  "TileShake",     "PanelShow",
+                                            "PanelHide",    "PanelSlide", "StageComplete", "ticketSpawn",
+                                            "ticketCount",  "coinSpawn",  "coinCount"};
 
 // Fields an effect may set; anything else is a typing mistake.
-const std::set<std::string> EffectFields{
-    "enabled", "spatialize", "loop", "enableFadeIn", "fadeInDuration", "enableFadeOut", "fadeOutDuration",
-    "mixerRouting", "volume", "minimumTimeBetweenCalls", "MaxConcurrentSounds", "PolyGroup", "mode", "clips",
-    "pitchRange", "pitch", "pitchSlider", "playDelayed", "playDelayedSlider", "priority", "soundSettings3D",
-    "instanceLimitMode", "ignoreDistanceCheck", "ignoreListenerPause", "ignoreReverbZone", "QueueThisSound",
-    "minimumTimeBetweenQueuedSoundsOfThisType", "maxQueueSize", "ExtraSoundEffectsEntries"};
+const std::set<std::string> EffectFields{"enabled",
+                                         "spatialize",
+                                         "loop",
+                                         "enableFadeIn",
+                                         "fadeInDuration",
+                                         "enableFadeOut",
+                                         "fadeOutDuration",
+                                         "mixerRouting",
+                                         "volume",
+                                         "minimumTimeBetweenCalls",
+                                         "MaxConcurrentSounds",
+                                         "PolyGroup",
+                                         "mode",
+                                         "clips",
+                                         "pitchRange",
+                                         "pitch",
+                                         "pitchSlider",
+                                         "playDelayed",
+                                         "playDelayedSlider",
+                                         "priority",
+                                         "soundSettings3D",
+                                         "instanceLimitMode",
+                                         "ignoreDistanceCheck",
+                                         "ignoreListenerPause",
+                                         "ignoreReverbZone",
+                                         "QueueThisSound",
+                                         "minimumTimeBetweenQueuedSoundsOfThisType",
+                                         "maxQueueSize",
+                                         "ExtraSoundEffectsEntries"};
 
 // Checks an effect and writes its clips as addresses.
 Json BakeEffect(const Json& effect, const std::string& where, const std::set<std::string>& tones,

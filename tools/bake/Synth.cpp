@@ -20,7 +20,8 @@ struct Partial {
 // 4 and 10 are two octaves and three octaves plus a major third.
 std::vector<Partial> PartialsOf(Instrument instrument) {
   switch (instrument) {
-    case Instrument::Mallet: return {{1, 1.0, 1.0}, {4, 0.18, 0.22}, {10, 0.04, 0.08}};
+    case Instrument::Mallet:
+      return {{1, 1.0, 1.0}, {4, 0.18, 0.22}, {10, 0.04, 0.08}};
     case Instrument::Pluck: {
       std::vector<Partial> p;
       for (int n = 1; n <= 8; ++n) {
@@ -29,9 +30,12 @@ std::vector<Partial> PartialsOf(Instrument instrument) {
       }
       return p;
     }
-    case Instrument::Bell: return {{1, 1.0, 1.0}, {2, 0.45, 0.6}, {3, 0.25, 0.4}, {4, 0.12, 0.3}, {6, 0.06, 0.2}};
-    case Instrument::Pad: return {{1, 0.36, 0}, {1.003, 0.32, 0}, {0.997, 0.32, 0}, {2, 0.1, 0}};
-    case Instrument::Click: return {{1, 1.0, 1.0}, {3, 0.25, 0.5}};
+    case Instrument::Bell:
+      return {{1, 1.0, 1.0}, {2, 0.45, 0.6}, {3, 0.25, 0.4}, {4, 0.12, 0.3}, {6, 0.06, 0.2}};
+    case Instrument::Pad:
+      return {{1, 0.36, 0}, {1.003, 0.32, 0}, {0.997, 0.32, 0}, {2, 0.1, 0}};
+    case Instrument::Click:
+      return {{1, 1.0, 1.0}, {3, 0.25, 0.5}};
   }
   return {};
 }
@@ -104,7 +108,8 @@ void ApplyEcho(std::vector<double>& mono, int rate, const Echo& echo, bool loop)
 }  // namespace
 
 std::optional<double> PitchHz(const std::string& name) {
-  static const std::map<char, int> steps{{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+  static const std::map<char, int> steps{{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5},
+                                         {'G', 7}, {'A', 9}, {'B', 11}};
   if (name.size() < 2) return std::nullopt;
   auto step = steps.find(static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
   if (step == steps.end()) return std::nullopt;
@@ -147,7 +152,8 @@ ToneSpec ParseTone(const Json& doc, const std::string& shown) {
   if (doc.contains("echo")) {
     const Json& e = doc["echo"];
     spec.echo = Echo{e.value("delay", 0.5) * beat, e.value("feedback", 0.3), e.value("mix", 0.25)};
-    if (spec.echo->feedback < 0 || spec.echo->feedback >= 0.9) throw ContentError(shown + ": echo feedback must lie in 0..0.9");
+    if (spec.echo->feedback < 0 || spec.echo->feedback >= 0.9)
+      throw ContentError(shown + ": echo feedback must lie in 0..0.9");
   }
   if (!doc.contains("voices") || !doc["voices"].is_array()) throw ContentError(shown + ": no voices");
   for (std::size_t v = 0; v < doc["voices"].size(); ++v) {
@@ -181,14 +187,17 @@ ToneSpec ParseTone(const Json& doc, const std::string& shown) {
       std::istringstream in(nj.get<std::string>());
       std::string pitch;
       double at = 0, len = 0, velocity = 1;
-      if (!(in >> pitch >> at >> len)) throw ContentError(where + ": note '" + nj.get<std::string>() + "' is not \"pitch start length\"");
+      if (!(in >> pitch >> at >> len))
+        throw ContentError(where + ": note '" + nj.get<std::string>() + "' is not \"pitch start length\"");
       in >> velocity;
       auto hz = PitchHz(pitch);
       if (!hz || len <= 0 || at < 0 || velocity <= 0 || velocity > 1) {
-        throw ContentError(where + ": note '" + nj.get<std::string>() + "' has a bad pitch, time, length or velocity");
+        throw ContentError(where + ": note '" + nj.get<std::string>() +
+                           "' has a bad pitch, time, length or velocity");
       }
       for (int r = 0; r < times; ++r) {
-        voice.notes.push_back(Note{*hz * std::pow(2.0, transpose / 12.0), (at + r * every) * beat, len * beat, velocity});
+        voice.notes.push_back(
+            Note{*hz * std::pow(2.0, transpose / 12.0), (at + r * every) * beat, len * beat, velocity});
       }
     }
     spec.voices.push_back(std::move(voice));
@@ -206,7 +215,8 @@ Rendered Render(const ToneSpec& spec) {
     for (const Note& note : voice.notes) PlayNote(voice, note, spec.rate, mono);
     // Equal-power pan.
     const double angle = (voice.pan + 1) * std::numbers::pi / 4;
-    const double gains[2] = {spec.channels == 1 ? 1.0 : std::cos(angle) * std::sqrt(2.0), std::sin(angle) * std::sqrt(2.0)};
+    const double gains[2] = {spec.channels == 1 ? 1.0 : std::cos(angle) * std::sqrt(2.0),
+                             std::sin(angle) * std::sqrt(2.0)};
     for (std::size_t c = 0; c < channels.size(); ++c) {
       auto& ch = channels[c];
       if (ch.size() < mono.size()) ch.resize(mono.size(), 0.0);
@@ -228,7 +238,8 @@ Rendered Render(const ToneSpec& spec) {
     length = n;
   } else {
     if (spec.echo) {
-      const double tail = spec.echo->delay * std::ceil(std::log(0.001) / std::log(std::max(spec.echo->feedback, 0.01)));
+      const double tail =
+          spec.echo->delay * std::ceil(std::log(0.001) / std::log(std::max(spec.echo->feedback, 0.01)));
       length += static_cast<std::size_t>(tail * spec.rate);
     }
     length = std::max(length, static_cast<std::size_t>(spec.length * spec.rate));

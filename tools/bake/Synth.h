@@ -22,10 +22,10 @@ struct Note {
 struct Voice {
   Instrument instrument = Instrument::Mallet;
   double gain = 1;
-  double pan = 0;        // -1 left … 1 right
-  double decay = 0.4;    // seconds: time constant of the fundamental's decay
-  double attack = 0.004; // seconds
-  double release = 0.04; // seconds of fade after a note's length
+  double pan = 0;         // -1 left … 1 right
+  double decay = 0.4;     // seconds: time constant of the fundamental's decay
+  double attack = 0.004;  // seconds
+  double release = 0.04;  // seconds of fade after a note's length
   std::vector<Note> notes;
 };
 
@@ -38,8 +38,8 @@ struct Echo {
 struct ToneSpec {
   int rate = 44100;
   int channels = 1;
-  double length = 0;  // seconds; 0 means until the last note has died away
-  bool loop = false;  // the end runs into the start: tails wrap round
+  double length = 0;        // seconds; 0 means until the last note has died away
+  bool loop = false;        // the end runs into the start: tails wrap round
   double loudnessDb = -20;  // target RMS over the whole sound, dBFS
   double peakDb = -3;       // ceiling for the sample peak, dBFS
   std::optional<Echo> echo;

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <thread>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "Baker.h"
 #include "Hash.h"
@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   app.add_option("--assets", paths.assets, "content and art sources")->required();
   app.add_option("--tables", paths.tool, "the step's own tables (interface icons)")->required();
   app.add_option("--packages", paths.packages, "the installed npm packages (node_modules)")->required();
-  app.add_option("--system-fonts", paths.systemFonts, "the system's font folder")->default_val("/usr/share/fonts");
+  app.add_option("--system-fonts", paths.systemFonts, "the system's font folder")
+      ->default_val("/usr/share/fonts");
   app.add_option("--out", paths.out, "the baked folder")->required();
   app.add_option("--work", paths.work, "scratch folder (default: beside the baked folder)");
   app.add_option("--jobs,-j", jobs, "worker threads; 0 uses every core")->default_val(0);
@@ -46,14 +47,16 @@ int main(int argc, char** argv) {
     bake::PlanPictures(baker, source, manifest);
     bake::PlanClips(baker, source, manifest);
   } catch (const std::exception& e) {
-    baker.Fail(std::string("the picture package: ") + e.what() + " (run npm ci at the top of the source tree)");
+    baker.Fail(std::string("the picture package: ") + e.what() +
+               " (run npm ci at the top of the source tree)");
   }
   bake::PlanSounds(baker, manifest);
   bake::PlanFonts(baker, manifest);
 
   const std::string manifestText = manifest.dump(1) + "\n";
-  baker.Add(bake::Job{"manifest", {"manifest.json"}, bake::Hasher().Add(manifestText).Value(),
-                      [&] { bake::WriteFileAtomically(baker.Out("manifest.json"), manifestText); }});
+  baker.Add(bake::Job{"manifest", {"manifest.json"}, bake::Hasher().Add(manifestText).Value(), [&] {
+                        bake::WriteFileAtomically(baker.Out("manifest.json"), manifestText);
+                      }});
 
   const auto report = baker.Run(jobs);
   std::filesystem::remove_all(paths.work);
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
   }
   if (!report.errors.empty()) return 1;
   if (!depfile.empty()) baker.WriteDepfile(depfile, stamp.empty() ? paths.out / "manifest.json" : stamp);
-  if (!stamp.empty()) bake::WriteFileAtomically(stamp, fmt::format("{} files\n", report.ran + report.skipped));
+  if (!stamp.empty())
+    bake::WriteFileAtomically(stamp, fmt::format("{} files\n", report.ran + report.skipped));
   return 0;
 }

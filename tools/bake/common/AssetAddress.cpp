@@ -18,7 +18,9 @@ std::string PictureKey(std::string_view img) {
   return key;
 }
 
-std::string PictureAddress(std::string_view img) { return std::string(ImageFolder) + PictureKey(img); }
+std::string PictureAddress(std::string_view img) {
+  return std::string(ImageFolder) + PictureKey(img);
+}
 
 std::filesystem::path AddressToFile(const std::filesystem::path& bakedRoot, std::string_view address) {
   if (!address.starts_with(AddressRoot)) return {};

@@ -74,8 +74,10 @@ Catalogue LoadCatalogue(const std::filesystem::path& file, const std::string& sh
       }
       const Json& prompts = rec["prompts"].begin().value();
       if (!prompts.is_object()) throw ContentError(where + ": prompts are not an object");
-      entry.easy = prompts.contains("easy") ? ReadTexts(prompts["easy"], where + " easy") : std::vector<std::string>{};
-      entry.hard = prompts.contains("hard") ? ReadTexts(prompts["hard"], where + " hard") : std::vector<std::string>{};
+      entry.easy =
+          prompts.contains("easy") ? ReadTexts(prompts["easy"], where + " easy") : std::vector<std::string>{};
+      entry.hard =
+          prompts.contains("hard") ? ReadTexts(prompts["hard"], where + " hard") : std::vector<std::string>{};
       entries.push_back(std::move(entry));
     }
     if (cat.clues.count(topic) == 0) cat.topics.push_back(topic);
@@ -116,7 +118,8 @@ std::map<std::string, std::string> LoadThemes(const std::filesystem::path& file,
   return LoadStrings(file, shown);
 }
 
-std::map<std::string, std::string> LoadIconTable(const std::filesystem::path& file, const std::string& shown) {
+std::map<std::string, std::string> LoadIconTable(const std::filesystem::path& file,
+                                                 const std::string& shown) {
   std::map<std::string, std::string> out;
   if (!std::filesystem::exists(file)) return out;
   Json doc = ReadJsonFile(file, shown);

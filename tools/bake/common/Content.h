@@ -22,8 +22,8 @@ struct ClueEntry {
 
 struct Catalogue {
   std::string language;
-  std::string shown;  // e.g. "clues/en.json", used in messages
-  std::vector<std::string> topics;  // in document order
+  std::string shown;                                    // e.g. "clues/en.json", used in messages
+  std::vector<std::string> topics;                      // in document order
   std::map<std::string, std::vector<ClueEntry>> clues;  // by topic
 
   const ClueEntry* Find(const std::string& topic, const std::string& name) const;
