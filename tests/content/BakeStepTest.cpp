@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -164,10 +165,14 @@ TEST(Vorbis, KeepsEverySampleSoThatALoopKeepsItsLength) {
 TEST(Baker, RedoesOnlyWhatChangedAndRemovesWhatIsNoLongerMade) {
   bake::Paths paths;
   paths.out = test::TempDir();
-  std::map<std::string, int> runs;
+  std::map<std::string, int> runs;  // jobs run on the pool's threads
+  std::mutex runsMutex;
   auto job = [&](const std::string& name, std::uint64_t hash, bool fails = false) {
     return bake::Job{"source of " + name, {name}, hash, [&, name, fails] {
-                       ++runs[name];
+                       {
+                         std::lock_guard lock(runsMutex);
+                         ++runs[name];
+                       }
                        if (fails) throw std::runtime_error("broken");
                        std::ofstream(paths.out / name) << name;
                      }};
