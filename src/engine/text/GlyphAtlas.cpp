@@ -83,6 +83,12 @@ AtlasGlyph GlyphAtlas::Get(const FontFace& face, std::uint32_t glyph, int pixelS
   return placed;
 }
 
+void GlyphAtlas::Touch(const std::vector<int>& pages) {
+  ++_useCounter;
+  for (int page : pages)
+    if (page >= 0 && page < PageCount()) _pages[static_cast<std::size_t>(page)].lastUse = _useCounter;
+}
+
 bool GlyphAtlas::Place(PageState& page, int width, int height, int& x, int& y) {
   // The lowest shelf that is tall enough without being much too tall.
   Shelf* best = nullptr;

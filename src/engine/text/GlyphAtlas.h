@@ -54,6 +54,10 @@ class GlyphAtlas {
   [[nodiscard]] AtlasGlyph Get(const FontFace& face, std::uint32_t glyph, int pixelSize, float dilate = 0,
                                float blur = 0);
 
+  // Marks pages as in use, so that what is on screen is wiped last. Whoever
+  // draws a mesh built in an earlier frame touches its pages.
+  void Touch(const std::vector<int>& pages);
+
   int PageCount() const { return static_cast<int>(_pages.size()); }
   const AtlasPage& Page(int index) const { return _pages.at(static_cast<std::size_t>(index)).page; }
   // Per page, the bounding box of what changed since the last call; a new

@@ -32,6 +32,8 @@ const TextMesh& TextBlock::Mesh(GlyphAtlas& atlas, float pixelsPerUnit) {
     _meshMaterial = material;
     _meshTint = tint;
     _meshPixels = pixelsPerUnit;
+  } else {
+    atlas.Touch(_mesh->pages);
   }
   return *_mesh;
 }

@@ -26,6 +26,8 @@ class TextBlock {
 
   const ShapedText& Shaped();
   const TextLayout& Layout();
+  // Call it for every frame the text is drawn: it also keeps the mesh's
+  // atlas pages from being wiped while they are on screen.
   const TextMesh& Mesh(GlyphAtlas& atlas, float pixelsPerUnit);
   // The size the text asks for, for layouts: at the font size, or at the
   // largest size when it auto-sizes; wrapped at `maxWidth` if given.

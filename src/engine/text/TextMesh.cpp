@@ -76,6 +76,8 @@ TextMesh TextMesh::Build(const TextLayout& layout, const FontMaterial& material,
         quad.color = layer.color;
         quad.layer = layer.kind;
         mesh.quads.push_back(quad);
+        if (std::find(mesh.pages.begin(), mesh.pages.end(), quad.page) == mesh.pages.end())
+          mesh.pages.push_back(quad.page);
       }
     }
     if (atlas.Epoch() == mesh.atlasEpoch) return mesh;

@@ -41,6 +41,8 @@ class TextMesh {
   // Every underlay, then every outline, then every fill: a glyph's outline
   // never covers its neighbour's fill.
   std::vector<GlyphQuad> quads;
+  // The atlas pages the quads use, each once: GlyphAtlas::Touch takes them.
+  std::vector<int> pages;
   const GlyphAtlas* atlas = nullptr;
   std::uint64_t atlasEpoch = 0;
   // The pixel size glyphs were rasterised at; the largest is capped, and

@@ -25,6 +25,7 @@ struct BreakCase {
   const char* language;
   std::u32string text;
   std::u32string expected;
+  friend void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineBreakRules : public testing::TestWithParam<BreakCase> {};
