@@ -31,8 +31,11 @@ class FontAsset {
 
   // The face's weight and slant come from the face itself. Null is ignored.
   void AddFace(std::shared_ptr<const FontFace> face);
-  // Consulted after this asset's own faces, in the order added.
+  // Consulted after this asset's own faces, in the order added. Assets own
+  // their fallbacks: a cycle is followed only once, but keeps its assets alive
+  // until one of them clears its fallbacks.
   void AddFallback(std::shared_ptr<const FontAsset> fallback);
+  void ClearFallbacks() { _fallbacks.clear(); }
 
   const std::vector<std::shared_ptr<const FontFace>>& Faces() const { return _faces; }
   const std::vector<std::shared_ptr<const FontAsset>>& Fallbacks() const { return _fallbacks; }

@@ -140,6 +140,7 @@ TEST(FontAssets, FallbackChainsAreOrderedAndSurviveCycles) {
   EXPECT_EQ(chain[0], fonts.latinBold);
   EXPECT_EQ(chain[1], fonts.japanese);
   EXPECT_EQ(chain[2], fonts.korean);
+  japanese->ClearFallbacks();
 }
 
 TEST(FontFaces, LoadFailuresAreLoggedNotThrown) {
