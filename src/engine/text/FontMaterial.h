@@ -8,18 +8,18 @@
 namespace engine {
 
 struct FontMaterial {
-  glm::vec4 faceColor{1, 1, 1, 1};  // straight RGBA, 0..1
+  glm::vec4 fillColor{1, 1, 1, 1};  // straight RGBA, 0..1
   // Grows each glyph by this much all round, drawn beneath the fill: 0.08
   // is a band a twelfth of the font size wide. 0 for none.
   float outlineWidth = 0;
   glm::vec4 outlineColor{0, 0, 0, 1};
 
   // A shadow of the outlined glyph, shifted, grown and blurred.
-  bool underlay = false;
-  glm::vec4 underlayColor{0, 0, 0, 0.5f};
-  glm::vec2 underlayOffset{0, -0.05f};  // ems, y up: negative is below
-  float underlayDilate = 0;             // ems beyond the outline
-  float underlaySoftness = 0.05f;       // ems of blur
+  bool shadow = false;
+  glm::vec4 shadowColor{0, 0, 0, 0.5f};
+  glm::vec2 shadowOffset{0, -0.05f};  // ems, y up: negative is below
+  float shadowGrow = 0;               // ems beyond the outline
+  float shadowSoftness = 0.05f;       // ems of blur
 
   bool operator==(const FontMaterial&) const = default;
 };

@@ -35,9 +35,8 @@ TextMesh TextMesh::Build(const TextLayout& layout, const FontMaterial& material,
     mesh.pixelSize = pixelSize;
     const float unitsPerPixel = layout.fontSize / static_cast<float>(pixelSize);
     const float outline = std::max(material.outlineWidth, 0.0f) * static_cast<float>(pixelSize);
-    const float shadowGrow =
-        outline + std::max(material.underlayDilate, 0.0f) * static_cast<float>(pixelSize);
-    const float shadowBlur = std::max(material.underlaySoftness, 0.0f) * static_cast<float>(pixelSize);
+    const float shadowDilate = outline + std::max(material.shadowGrow, 0.0f) * static_cast<float>(pixelSize);
+    const float shadowBlur = std::max(material.shadowSoftness, 0.0f) * static_cast<float>(pixelSize);
 
     struct Layer {
       GlyphLayer kind;
@@ -46,14 +45,13 @@ TextMesh TextMesh::Build(const TextLayout& layout, const FontMaterial& material,
       glm::vec4 color;
     };
     std::vector<Layer> layers;
-    if (material.underlay)
-      layers.push_back({GlyphLayer::Underlay, shadowGrow, shadowBlur,
-                        material.underlayOffset * layout.fontSize,
-                        material.underlayColor * glm::vec4(1, 1, 1, tint.a)});
+    if (material.shadow)
+      layers.push_back({GlyphLayer::Shadow, shadowDilate, shadowBlur, material.shadowOffset * layout.fontSize,
+                        material.shadowColor * glm::vec4(1, 1, 1, tint.a)});
     if (outline > 0)
       layers.push_back(
           {GlyphLayer::Outline, outline, 0, {0, 0}, material.outlineColor * glm::vec4(1, 1, 1, tint.a)});
-    layers.push_back({GlyphLayer::Face, 0, 0, {0, 0}, material.faceColor * tint});
+    layers.push_back({GlyphLayer::Fill, 0, 0, {0, 0}, material.fillColor * tint});
 
     mesh.quads.reserve(layout.glyphs.size() * layers.size());
     for (const Layer& layer : layers) {

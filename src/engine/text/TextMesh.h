@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class GlyphLayer : std::uint8_t { Underlay, Outline, Face };
+enum class GlyphLayer : std::uint8_t { Shadow, Outline, Fill };
 
 struct GlyphQuad {
   // Corners in the text box's units, y up: bottom-left and top-right.
@@ -27,7 +27,7 @@ struct GlyphQuad {
   glm::vec2 uvTopLeft{0, 0};
   glm::vec2 uvBottomRight{0, 0};
   glm::vec4 color{1, 1, 1, 1};  // straight RGBA, times the page's coverage
-  GlyphLayer layer = GlyphLayer::Face;
+  GlyphLayer layer = GlyphLayer::Fill;
 };
 
 class TextMesh {
@@ -38,7 +38,7 @@ class TextMesh {
   [[nodiscard]] static TextMesh Build(const TextLayout& layout, const FontMaterial& material,
                                       float pixelsPerUnit, GlyphAtlas& atlas, glm::vec4 tint = {1, 1, 1, 1});
 
-  // Every underlay, then every outline, then every fill: a glyph's outline
+  // Every shadow, then every outline, then every fill: a glyph's outline
   // never covers its neighbour's fill.
   std::vector<GlyphQuad> quads;
   // The atlas pages the quads use, each once: GlyphAtlas::Touch takes them.

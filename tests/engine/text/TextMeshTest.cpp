@@ -73,11 +73,11 @@ TEST(TextMesh, DrawsShadowsThenOutlinesThenFills) {
   REQUIRE_FONT(TestFonts::Get().latin);
   GlyphAtlas atlas;
   auto block = Block("Go!", 50);
-  block.material.faceColor = {1, 0.8f, 0.2f, 1};
+  block.material.fillColor = {1, 0.8f, 0.2f, 1};
   block.material.outlineWidth = 0.1f;
   block.material.outlineColor = {0.2f, 0, 0.4f, 1};
-  block.material.underlay = true;
-  block.material.underlayOffset = {0.04f, -0.08f};
+  block.material.shadow = true;
+  block.material.shadowOffset = {0.04f, -0.08f};
   block.tint = {1, 1, 1, 0.5f};
   const auto& mesh = block.Mesh(atlas, 1.0f);
 
