@@ -2,6 +2,9 @@
 // to upload as single-channel textures (sample the channel as alpha and
 // multiply by the quad's colour). Glyphs are rasterised at the pixel size
 // at which they show on screen, so text stays sharp at every window size.
+// Coverage rather than distance fields: small CJK text keeps its thin
+// strokes crisp, and outlines and shadows arrive as layers of their own, so
+// text needs no shader beyond the sprite renderer's.
 // When the pages are full, the least recently used page is wiped and the
 // epoch moves on: meshes built before then must be built again.
 // Main thread only.

@@ -1,7 +1,7 @@
 // Shaping: the font's own kerning and ligatures, the fallback chain, and
 // characters that no font has.
+#include "TestFonts.h"
 #include "engine/core/Log.h"
-#include "engine/text/TestFonts.h"
 #include "engine/text/TextLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Where the text tests find their fonts: the system's font folders under
 // the XDG data directories, searched by file name.
-#include "engine/text/TestFonts.h"
+#include "TestFonts.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // Wrapping, alignment, auto-size and preferred size on real fonts.
-#include "engine/text/TestFonts.h"
+#include "TestFonts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
 

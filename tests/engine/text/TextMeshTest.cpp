@@ -1,6 +1,6 @@
 // Glyph quads and the atlas behind them: rasterised at the size shown on
 // screen, outlines and shadows beneath the fill, uploads and eviction.
-#include "engine/text/TestFonts.h"
+#include "TestFonts.h"
 #include "engine/text/TextBlock.h"
 
 #include <gtest/gtest.h>
