@@ -1,0 +1,87 @@
+#include "app/drive/GameFixture.h"
+
+#include "engine/core/Random.h"
+
+#include <cmath>
+
+namespace drive {
+
+using engine::PointerEvent;
+
+GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
+  engine::Random::Seed(_settings.seed);
+  engine::Input::Clear();
+  engine::Input::SetScreenSize(_settings.screenSize);
+  _application =
+      std::make_unique<app::Application>(app::Application::Setup{_settings.dataDirectory, _settings.backend});
+  _application->Start();
+}
+
+GameFixture::~GameFixture() = default;
+
+void GameFixture::Frame() {
+  auto& e = Engine();
+  e.workers.Drain();
+  e.Frame(FrameTime + _unseenTime);
+  _unseenTime = engine::Seconds{0};
+  ++_frames;
+}
+
+void GameFixture::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Frame();
+}
+
+void GameFixture::Wait(engine::Seconds duration) {
+  RunFrames(static_cast<int>(std::llround(duration / FrameTime)));
+}
+
+void GameFixture::Push(PointerEvent::Kind kind, glm::vec2 position) {
+  PointerEvent event;
+  event.kind = kind;
+  event.pointerId = 0;
+  event.position = position;
+  engine::Input::Push(event);
+}
+
+void GameFixture::Tap(glm::vec2 position) {
+  Push(PointerEvent::Kind::Down, position);
+  Frame();
+  Push(PointerEvent::Kind::Up, position);
+  Frame();
+}
+
+void GameFixture::Drag(glm::vec2 from, glm::vec2 to) {
+  Push(PointerEvent::Kind::Down, from);
+  Frame();
+  for (int i = 1; i <= DragMoveFrames; ++i) {
+    Push(PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / DragMoveFrames));
+    Frame();
+  }
+  RunFrames(DragHoldFrames - 1);
+  Push(PointerEvent::Kind::Up, to);
+  Frame();
+}
+
+void GameFixture::Background(engine::Seconds duration) {
+  auto& e = Engine();
+  e.SetFocused(false);
+  e.SetPaused(true);
+  _backgroundTime += duration;
+  _unseenTime += duration;
+  e.SetPaused(false);
+  e.SetFocused(true);
+}
+
+void GameFixture::Quit() {
+  Engine().Quit();
+}
+
+engine::Seconds GameFixture::Elapsed() const {
+  return engine::Seconds{static_cast<double>(_frames) / 60.0} + _backgroundTime;
+}
+
+std::chrono::system_clock::time_point GameFixture::Now() const {
+  return _settings.now + std::chrono::duration_cast<std::chrono::system_clock::duration>(Elapsed());
+}
+
+}  // namespace drive
