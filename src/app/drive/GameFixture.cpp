@@ -54,7 +54,8 @@ void GameFixture::Drag(glm::vec2 from, glm::vec2 to) {
   Push(PointerEvent::Kind::Down, from);
   Frame();
   for (int i = 1; i <= DragMoveFrames; ++i) {
-    Push(PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / DragMoveFrames));
+    Push(PointerEvent::Kind::Move,
+         from + (to - from) * static_cast<float>(i) / static_cast<float>(DragMoveFrames));
     Frame();
   }
   RunFrames(DragHoldFrames - 1);
