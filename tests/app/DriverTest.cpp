@@ -1,5 +1,6 @@
 #include "app/ChildProcess.h"
 #include "app/drive/Driver.h"
+#include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
 #include "support/Paths.h"
 
@@ -87,6 +88,21 @@ TEST_F(DriverTest, BackgroundPausesLetsTimePassWithoutFramesAndResumes) {
             std::chrono::duration_cast<std::chrono::system_clock::duration>(Seconds{1.0 / 60}));
 }
 
+TEST(DriverClock, TheDeviceClockFollowsTheStartTimeAndShiftsAlone) {
+  auto settings = InTempDirectory();
+  settings.now = std::chrono::system_clock::time_point{std::chrono::seconds{1'767'225'600}};
+  GameFixture fixture{settings};
+  Driver driver{fixture};
+  auto unix = [] { return WallClock::UtcNow().ToUnixSeconds(); };
+  EXPECT_EQ(unix(), 1'767'225'600);
+  (void)driver.Execute("wait 2");
+  (void)driver.Execute("background 60");
+  EXPECT_EQ(unix(), 1'767'225'662);
+  EXPECT_EQ(driver.Execute("device-clock -3600"), R"({"ok": true, "time": 62.0})");
+  EXPECT_EQ(unix(), 1'767'222'062);
+  EXPECT_EQ(std::chrono::system_clock::to_time_t(fixture.Now()), 1'767'225'662) << "true time goes on";
+}
+
 TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
   struct Case {
     const char* line;
@@ -98,7 +114,7 @@ TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
            Case{"shot out.png", R"({"ok": false, "error": "not available yet"})"},
            Case{"record out.wav 2", R"({"ok": false, "error": "not available yet"})"},
            Case{"network off", R"({"ok": false, "error": "not available yet"})"},
-           Case{"device-clock -60", R"({"ok": false, "error": "not available yet"})"},
+           Case{"device-clock later", R"({"ok": false, "error": "not a number: later"})"},
            Case{"adverts nofill", R"({"ok": false, "error": "not available yet"})"},
            Case{"tap 1", R"({"ok": false, "error": "usage: tap X Y"})"},
            Case{"drag 1 2 3", R"({"ok": false, "error": "usage: drag X1 Y1 X2 Y2"})"},

@@ -56,7 +56,11 @@ const std::vector<Driver::Command>& Table() {
          return Json::object();
        }},
       {"network", "network on|off", 1, {}},
-      {"device-clock", "device-clock SECONDS", 1, {}},
+      {"device-clock", "device-clock SECONDS", 1,
+       [](Driver& d, const Driver::Arguments& a) {
+         d.fixture.ShiftDeviceClock(engine::Seconds{Number(a[0])});
+         return Json::object();
+       }},
       {"adverts", "adverts fill|nofill|fail", 1, {}},
       {"quit", "quit", 0,
        [](Driver& d, const Driver::Arguments&) {

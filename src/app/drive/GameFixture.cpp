@@ -1,5 +1,6 @@
 #include "app/drive/GameFixture.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 
 #include <cmath>
@@ -14,10 +15,19 @@ GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
   engine::Input::SetScreenSize(_settings.screenSize);
   _application =
       std::make_unique<app::Application>(app::Application::Setup{_settings.dataDirectory, _settings.backend});
+  engine::WallClock::Reset();
+  engine::WallClock::SetSource([this] { return engine::DateTime::FromTimePoint(Now()); });
   _application->Start();
 }
 
-GameFixture::~GameFixture() = default;
+GameFixture::~GameFixture() {
+  _application.reset();
+  engine::WallClock::Reset();
+}
+
+void GameFixture::Advanced() {
+  _elapsed = std::chrono::duration_cast<std::chrono::system_clock::duration>(Elapsed()).count();
+}
 
 void GameFixture::Frame() {
   auto& e = Engine();
@@ -25,6 +35,7 @@ void GameFixture::Frame() {
   e.Frame(FrameTime + _unseenTime);
   _unseenTime = engine::Seconds{0};
   ++_frames;
+  Advanced();
 }
 
 void GameFixture::RunFrames(int frames) {
@@ -69,8 +80,13 @@ void GameFixture::Background(engine::Seconds duration) {
   e.SetPaused(true);
   _backgroundTime += duration;
   _unseenTime += duration;
+  Advanced();
   e.SetPaused(false);
   e.SetFocused(true);
+}
+
+void GameFixture::ShiftDeviceClock(engine::Seconds shift) {
+  engine::WallClock::Shift(std::chrono::duration_cast<engine::TimeSpan>(shift));
 }
 
 void GameFixture::Quit() {
@@ -82,7 +98,7 @@ engine::Seconds GameFixture::Elapsed() const {
 }
 
 std::chrono::system_clock::time_point GameFixture::Now() const {
-  return _settings.now + std::chrono::duration_cast<std::chrono::system_clock::duration>(Elapsed());
+  return _settings.now + std::chrono::system_clock::duration{_elapsed.load()};
 }
 
 }  // namespace drive

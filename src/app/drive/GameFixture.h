@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -53,23 +54,29 @@ class GameFixture {
   // Focus lost and paused; `duration` passes without frames (the next frame
   // sees it pass); resumed and focused.
   void Background(engine::Seconds duration);
+  // Moves the device's clock alone, forward or back; true time goes on.
+  void ShiftDeviceClock(engine::Seconds shift);
   // Tells the game to quit; it hears of it at once.
   void Quit();
 
   // Virtual time since start, time in the background included.
   [[nodiscard]] engine::Seconds Elapsed() const;
-  // The device's true time: the start time plus Elapsed.
+  // The true time: the start time plus Elapsed. The device's clock
+  // (engine::WallClock) follows it, shifted by ShiftDeviceClock. Any thread.
   [[nodiscard]] std::chrono::system_clock::time_point Now() const;
   [[nodiscard]] std::int64_t FramesRun() const { return _frames; }
 
  private:
   void Push(engine::PointerEvent::Kind kind, glm::vec2 position);
+  void Advanced();
 
   Settings _settings;
   std::unique_ptr<app::Application> _application;
   std::int64_t _frames = 0;
   engine::Seconds _backgroundTime{0};  // in all
   engine::Seconds _unseenTime{0};      // not yet seen by a frame
+  // Elapsed, for readers on other threads.
+  std::atomic<std::chrono::system_clock::rep> _elapsed{0};
 };
 
 }  // namespace drive
