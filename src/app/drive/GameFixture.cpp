@@ -94,7 +94,7 @@ void GameFixture::Quit() {
 }
 
 engine::Seconds GameFixture::Elapsed() const {
-  return engine::Seconds{static_cast<double>(_frames) / 60.0} + _backgroundTime;
+  return engine::Seconds{static_cast<double>(_frames) / FramesPerSecond} + _backgroundTime;
 }
 
 std::chrono::system_clock::time_point GameFixture::Now() const {

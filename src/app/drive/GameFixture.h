@@ -17,7 +17,8 @@ namespace drive {
 
 class GameFixture {
  public:
-  static constexpr engine::Seconds FrameTime{1.0 / 60.0};
+  static constexpr int FramesPerSecond = 60;
+  static constexpr engine::Seconds FrameTime{1.0 / FramesPerSecond};
   // A drag moves for this long after the press, then holds still before the release.
   static constexpr int DragMoveFrames = 15;  // 0.25 s
   static constexpr int DragHoldFrames = 6;   // 0.1 s
