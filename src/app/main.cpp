@@ -1,4 +1,37 @@
-// Quibbel's entry point.
-int main() {
+// The game's entry point on the desktop: reads the command line, opens the
+// window and runs the game until it is closed.
+#include "app/Application.h"
+#include "app/LaunchOptions.h"
+#include "desktop/DataDirectory.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/ExitSignals.h"
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+  // Before anything slow, so that an early SIGTERM still ends in order.
+  desktop::ExitSignals::Install();
+
+  auto parsed = app::ParseLaunchOptions(app::Program::Game, argc, argv);
+  if (!parsed.options) {
+    std::fputs(parsed.output.c_str(), stdout);
+    std::fputs(parsed.error.c_str(), stderr);
+    return parsed.exitCode;
+  }
+  const auto& options = *parsed.options;
+  engine::Log::SetVerbose(options.verbose);
+
+  try {
+    auto dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
+    desktop::DesktopHost host({options.windowSize, dataDirectory});
+    app::Application application({dataDirectory, options.backend});
+    application.Start();
+    host.Run(application.engine);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quibbel: %s\n", e.what());
+    return 1;
+  }
   return 0;
 }

@@ -1,0 +1,36 @@
+// The test driver's entry point: the game on a virtual clock, driven by
+// commands on standard input. Standard output carries the answers alone.
+#include "app/LaunchOptions.h"
+#include "app/drive/Driver.h"
+#include "desktop/DataDirectory.h"
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  auto parsed = app::ParseLaunchOptions(app::Program::Driver, argc, argv);
+  if (!parsed.options) {
+    std::fputs(parsed.output.c_str(), stdout);
+    std::fputs(parsed.error.c_str(), stderr);
+    return parsed.exitCode;
+  }
+  const auto& options = *parsed.options;
+  engine::Log::SetVerbose(options.verbose);
+
+  try {
+    drive::GameFixture::Settings settings;
+    settings.dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
+    settings.backend = options.backend;
+    settings.screenSize = options.windowSize.value_or(glm::ivec2{540, 960});
+    settings.seed = options.seed;
+    if (options.now) settings.now = std::chrono::system_clock::time_point{std::chrono::seconds{*options.now}};
+    drive::GameFixture fixture(settings);
+    drive::Driver driver(fixture);
+    return driver.Run(std::cin, std::cout);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quibbel-drive: %s\n", e.what());
+    return 1;
+  }
+}

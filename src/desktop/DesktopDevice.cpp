@@ -1,0 +1,79 @@
+#include "desktop/DesktopDevice.h"
+
+#include "desktop/LinkOpener.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <cstdlib>
+
+namespace desktop {
+namespace {
+
+// "de_DE.UTF-8" → "de-DE"; "C" and "POSIX" say nothing.
+std::string FromPosixLocale(std::string locale) {
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+  for (auto& c : locale)
+    if (c == '_') c = '-';
+  return locale;
+}
+
+}  // namespace
+
+std::string OperatingSystemDescription() {
+  utsname name{};
+  if (uname(&name) != 0) return SDL_GetPlatform();
+  return std::string(name.sysname) + " " + name.release + " " + name.machine;
+}
+
+DesktopDevice::DesktopDevice(std::filesystem::path dataDirectory, SDL_Window* window)
+    : _dataDirectory(std::move(dataDirectory)), _window(window) {}
+
+DeviceDescription DesktopDevice::Describe() const {
+  DeviceDescription d;
+  d.model = "Desktop";
+  d.operatingSystem = OperatingSystemDescription();
+  d.systemMemoryMegabytes = SDL_GetSystemRAM();
+  d.graphicsDeviceName = graphicsDeviceName;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return d;
+  int display = _window ? SDL_GetWindowDisplayIndex(_window) : 0;
+  if (display < 0) display = 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+    d.screenSize = {mode.w, mode.h};
+    if (mode.refresh_rate > 0) d.refreshRate = mode.refresh_rate;
+  }
+  float diagonal = 0, horizontal = 0, vertical = 0;
+  if (SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 && diagonal > 0) d.dpi = diagonal;
+  return d;
+}
+
+std::string DesktopDevice::SystemLanguage() const {
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    std::string language;
+    if (locales[0].language) {
+      language = locales[0].language;
+      if (locales[0].country) language += std::string("-") + locales[0].country;
+    }
+    SDL_free(locales);
+    if (!language.empty()) return language;
+  }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(variable))
+      if (auto language = FromPosixLocale(value); !language.empty()) return language;
+  return "en";
+}
+
+glm::ivec4 DesktopDevice::VisibleDisplayFrame() const {
+  if (!_window) return {0, 0, 0, 0};
+  glm::ivec2 size;
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  return {0, 0, size.x, size.y};
+}
+
+bool DesktopDevice::OpenLink(std::string_view url) {
+  return desktop::OpenLink(url);
+}
+
+}  // namespace desktop

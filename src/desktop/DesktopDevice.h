@@ -1,0 +1,35 @@
+// The desktop as the game's device: a "Desktop" model with the system's name,
+// the display the window is on, the user's language and data directory, and
+// links opened in the system's browser. It has no soft keyboard, and the
+// whole window is visible.
+#pragma once
+#include "desktop/DevicePort.h"
+
+struct SDL_Window;
+
+namespace desktop {
+
+class DesktopDevice final : public DevicePort {
+ public:
+  // `window` may be null (the driver has none); the display is then the first one.
+  DesktopDevice(std::filesystem::path dataDirectory, SDL_Window* window);
+
+  [[nodiscard]] DeviceDescription Describe() const override;
+  [[nodiscard]] std::string SystemLanguage() const override;
+  [[nodiscard]] int KeyboardHeight() const override { return 0; }
+  [[nodiscard]] glm::ivec4 VisibleDisplayFrame() const override;
+  [[nodiscard]] std::filesystem::path DataDirectory() const override { return _dataDirectory; }
+  bool OpenLink(std::string_view url) override;
+
+  // The name of the GL device, once a context exists to ask.
+  std::string graphicsDeviceName;
+
+ private:
+  std::filesystem::path _dataDirectory;
+  SDL_Window* _window;
+};
+
+// "Linux 6.1.0-18-amd64 x86_64": the system's name, release and machine.
+[[nodiscard]] std::string OperatingSystemDescription();
+
+}  // namespace desktop

@@ -1,0 +1,42 @@
+#include "app/ChildProcess.h"
+#include "support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The GL driver, loaded and unloaded at run time, leaves allocations behind
+// that the leak checker cannot even name; our own code's leaks are checked
+// by the tests that run it in this process.
+std::string ChildSanitizerOptions() {
+  return "detect_leaks=0";
+}
+
+class GameProcess : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameProcess, EndsInOrderOnASignalOnceItsFirstFrameIsShown) {
+  test::ChildProcess game({QUIBBEL_GAME_PATH, "--verbose", "--data-dir", test::TempDir().string()},
+                          {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  ASSERT_TRUE(game.WaitForError("first frame", 60s)) << game.error;
+  game.Signal(GetParam());
+  EXPECT_EQ(game.Wait(20s), 0) << game.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameProcess, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& param) { return param.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
+
+TEST(GameProcess, WithoutADisplaySaysSoInOneLine) {
+  test::ChildProcess game({QUIBBEL_GAME_PATH, "--data-dir", test::TempDir().string()},
+                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  auto status = game.Wait(20s);
+  ASSERT_TRUE(status);
+  EXPECT_NE(*status, 0);
+  ASSERT_EQ(test::Lines(game.error).size(), 1u) << game.error;
+  EXPECT_NE(game.error.find("display"), std::string::npos) << game.error;
+}
+
+}  // namespace
