@@ -18,22 +18,30 @@ const std::vector<Batch>& SpriteBatcher::Build(const DrawList& list) {
   for (std::uint32_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
     if (!_pending.empty() && _pending.back().layer != item.layer) layerStart = _pending.size();
-    // The latest batch that this item must be drawn after.
+    // The latest batch that this item must be drawn after, if any.
     std::size_t after = layerStart;
+    bool overlaps = false;
     for (std::size_t b = _pending.size(); b-- > layerStart;) {
       bool hit = std::any_of(_pending[b].items.begin(), _pending[b].items.end(),
                              [&](std::uint32_t j) { return Overlap(list.items[j].bounds, item.bounds); });
       if (hit) {
         after = b;
+        overlaps = true;
         break;
       }
     }
-    auto same = std::find_if(_pending.begin() + static_cast<std::ptrdiff_t>(after), _pending.end(),
-                             [&](const Pending& p) { return p.texture == item.texture && p.material == item.material; });
-    if (same != _pending.end())
+    auto from = _pending.begin() + static_cast<std::ptrdiff_t>(after);
+    auto same = std::find_if(from, _pending.end(), [&](const Pending& p) {
+      return p.texture == item.texture && p.material == item.material;
+    });
+    if (same != _pending.end()) {
       same->items.push_back(i);
-    else
-      _pending.push_back(Pending{item.texture, item.material, item.layer, {i}});
+    } else {
+      // A new batch goes right after what it must cover, not at the end, so
+      // that what is later drawn over it can still join earlier batches.
+      auto at = overlaps ? from + 1 : from;
+      _pending.insert(at, Pending{item.texture, item.material, item.layer, {i}});
+    }
   }
 
   _batches.clear();
