@@ -19,8 +19,12 @@ bool DrawList::Add(const Texture* texture, const Material* material, int layer,
   if (lo.x >= hi.x || lo.y >= hi.y) return false;
   auto base = static_cast<std::uint32_t>(vertices.size());
   vertices.insert(vertices.end(), meshVertices.begin(), meshVertices.end());
-  DrawItem item{texture, material, layer, static_cast<std::uint32_t>(indices.size()),
-                static_cast<std::uint32_t>(meshIndices.size()), {lo.x, lo.y, hi.x, hi.y}};
+  DrawItem item{texture,
+                material,
+                layer,
+                static_cast<std::uint32_t>(indices.size()),
+                static_cast<std::uint32_t>(meshIndices.size()),
+                {lo.x, lo.y, hi.x, hi.y}};
   for (auto i : meshIndices) indices.push_back(base + i);
   items.push_back(item);
   return true;

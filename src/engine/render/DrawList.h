@@ -20,8 +20,8 @@ class Material;
 inline constexpr glm::vec4 NoClip{-1e9f, -1e9f, 1e9f, 1e9f};
 
 struct Vertex {
-  glm::vec2 position{0};  // world units
-  glm::vec2 uv{0};        // texture coordinates, v growing upwards
+  glm::vec2 position{0};             // world units
+  glm::vec2 uv{0};                   // texture coordinates, v growing upwards
   std::uint32_t color = 0xffffffff;  // PackColor()
   glm::vec4 clip = NoClip;           // world rectangle outside which the pixel is not drawn
 };

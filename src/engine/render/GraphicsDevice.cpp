@@ -50,9 +50,13 @@ std::string FragmentSource(const Shader& shader) {
       "}\n";
   for (auto& p : shader.properties) {
     switch (p.kind) {
-      case ShaderPropertyKind::Float: s += "uniform float " + p.name + ";\n"; break;
+      case ShaderPropertyKind::Float:
+        s += "uniform float " + p.name + ";\n";
+        break;
       case ShaderPropertyKind::RgbaColor:
-      case ShaderPropertyKind::Vector: s += "uniform vec4 " + p.name + ";\n"; break;
+      case ShaderPropertyKind::Vector:
+        s += "uniform vec4 " + p.name + ";\n";
+        break;
       case ShaderPropertyKind::Texture:
         if (p.name != "_MainTex") s += "uniform sampler2D " + p.name + ";\n";
         s += "uniform vec4 " + p.name + "_Tiling;\n";
@@ -189,8 +193,8 @@ GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader& shader) {
   program->mainTex = glGetUniformLocation(program->id, "_MainTex");
   GLint unit = 1;
   for (auto& p : shader.properties) {
-    Program::Uniform u{Material::PropertyToID(p.name), p.kind, glGetUniformLocation(program->id, p.name.c_str()),
-                       -1, -1};
+    Program::Uniform u{Material::PropertyToID(p.name), p.kind,
+                       glGetUniformLocation(program->id, p.name.c_str()), -1, -1};
     if (p.kind == ShaderPropertyKind::Texture) {
       u.tiling = glGetUniformLocation(program->id, (p.name + "_Tiling").c_str());
       u.unit = p.name == "_MainTex" ? 0 : unit++;
@@ -310,7 +314,8 @@ void GraphicsDevice::Forget(Texture& texture) {
   texture._uploadedVersion = 0;
 }
 
-void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, glm::vec2 worldSize, bool blend) {
+void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, glm::vec2 worldSize,
+                          bool blend) {
   const auto& batches = batcher.batches();
   if (batches.empty()) return;
   // Resolve every texture first: making a render texture rebinds framebuffers.
@@ -358,7 +363,9 @@ void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, gl
     if (batch.material) {
       for (auto& u : program->uniforms) {
         switch (u.kind) {
-          case ShaderPropertyKind::Float: glUniform1f(u.location, batch.material->GetFloat(u.id)); break;
+          case ShaderPropertyKind::Float:
+            glUniform1f(u.location, batch.material->GetFloat(u.id));
+            break;
           case ShaderPropertyKind::RgbaColor:
           case ShaderPropertyKind::Vector: {
             glm::vec4 v = batch.material->GetVector(u.id);

@@ -63,7 +63,8 @@ std::optional<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes, std::
   int w = 0, h = 0, channels = 0;
   stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!pixels) return Fail(error, std::string("unreadable picture: ") + stbi_failure_reason());
-  std::vector<std::uint8_t> data(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  std::vector<std::uint8_t> data(pixels,
+                                 pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   stbi_image_free(pixels);
   return PixelImage(w, h, std::move(data));
 }

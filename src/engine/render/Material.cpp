@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Material::Material(std::shared_ptr<const Shader> shader) : _shader(shader ? std::move(shader) : Shader::Default()) {}
+Material::Material(std::shared_ptr<const Shader> shader)
+    : _shader(shader ? std::move(shader) : Shader::Default()) {}
 
 std::shared_ptr<Material> Material::Clone(std::string copyName) const {
   auto copy = std::make_shared<Material>(_shader);
@@ -37,7 +38,8 @@ glm::vec4 Material::Value(int id) const {
 
 glm::vec4 Material::GetTextureTiling(int id) const {
   if (auto it = _tiling.find(id); it != _tiling.end()) return it->second;
-  if (auto* p = _shader->Find(id); p && p->kind == ShaderPropertyKind::Texture && p->defaultValue != glm::vec4(0))
+  if (auto* p = _shader->Find(id);
+      p && p->kind == ShaderPropertyKind::Texture && p->defaultValue != glm::vec4(0))
     return p->defaultValue;
   return {1, 1, 0, 0};
 }

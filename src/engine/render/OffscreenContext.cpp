@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 std::unique_ptr<OffscreenContext> Fail(std::string* error, const std::string& why) {
-  if (error) *error = why + " (EGL error 0x" + [] {
+  if (error)
+    *error = why + " (EGL error 0x" + [] {
       char hex[16];
       std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(eglGetError()));
       return std::string(hex);
@@ -38,15 +39,25 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string* error) {
   if (display == EGL_NO_DISPLAY) return Fail(error, "no EGL display");
   if (!eglInitialize(display, nullptr, nullptr)) return Fail(error, "EGL does not initialise");
   if (!eglBindAPI(EGL_OPENGL_ES_API)) return Fail(error, "EGL has no OpenGL ES");
-  const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                     EGL_RED_SIZE,        8,                   EGL_GREEN_SIZE,   8,
-                                     EGL_BLUE_SIZE,       8,                   EGL_ALPHA_SIZE,   8,
+  const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
+                                     EGL_OPENGL_ES3_BIT,
+                                     EGL_SURFACE_TYPE,
+                                     EGL_PBUFFER_BIT,
+                                     EGL_RED_SIZE,
+                                     8,
+                                     EGL_GREEN_SIZE,
+                                     8,
+                                     EGL_BLUE_SIZE,
+                                     8,
+                                     EGL_ALPHA_SIZE,
+                                     8,
                                      EGL_NONE};
   EGLConfig config = nullptr;
   EGLint count = 0;
   bool haveConfig = eglChooseConfig(display, configAttributes, &config, 1, &count) && count > 0;
   const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-  EGLContext context = eglCreateContext(display, haveConfig ? config : nullptr, EGL_NO_CONTEXT, contextAttributes);
+  EGLContext context =
+      eglCreateContext(display, haveConfig ? config : nullptr, EGL_NO_CONTEXT, contextAttributes);
   if (context == EGL_NO_CONTEXT) {
     eglTerminate(display);
     return Fail(error, "no OpenGL ES 3 context");

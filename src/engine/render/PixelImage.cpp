@@ -7,7 +7,8 @@
 namespace engine {
 
 PixelImage::PixelImage(int width, int height, Rgba8 fill)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)),
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
       _bytes(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4) {
   Fill(fill);
 }

@@ -18,7 +18,8 @@ const ShaderProperty* Shader::Find(int id) const {
 
 const std::shared_ptr<const Shader>& Shader::Default() {
   static const std::shared_ptr<const Shader> shader = std::make_shared<Shader>(
-      "UI/Default", "void main() {\n  fragColor = texture(_MainTex, v_uv) * v_color;\n  fragColor.a *= ClipFactor();\n}\n");
+      "UI/Default",
+      "void main() {\n  fragColor = texture(_MainTex, v_uv) * v_color;\n  fragColor.a *= ClipFactor();\n}\n");
   return shader;
 }
 

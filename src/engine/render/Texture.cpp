@@ -10,7 +10,8 @@ namespace engine {
 Texture::Texture(PixelImage image, TextureSettings settings)
     : _pixels(std::move(image)), _size(_pixels.size()), _settings(settings) {}
 
-Texture::Texture(glm::ivec2 size, TextureSettings settings) : _size(glm::max(size, glm::ivec2(0))), _settings(settings) {}
+Texture::Texture(glm::ivec2 size, TextureSettings settings)
+    : _size(glm::max(size, glm::ivec2(0))), _settings(settings) {}
 
 Texture::~Texture() {
   MarkDestroyed();

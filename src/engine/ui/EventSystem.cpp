@@ -39,11 +39,21 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
     auto& state = _pointers[e.pointerId];
     state.data.pointerId = e.pointerId;
     switch (e.kind) {
-      case PointerEvent::Kind::Down: Down(state, e.position); break;
-      case PointerEvent::Kind::Move: Move(state, e.position); break;
-      case PointerEvent::Kind::Up: Up(state, e.position, false); break;
-      case PointerEvent::Kind::Cancel: Up(state, e.position, true); break;
-      case PointerEvent::Kind::Wheel: Scroll(state, e.position, e.wheel); break;
+      case PointerEvent::Kind::Down:
+        Down(state, e.position);
+        break;
+      case PointerEvent::Kind::Move:
+        Move(state, e.position);
+        break;
+      case PointerEvent::Kind::Up:
+        Up(state, e.position, false);
+        break;
+      case PointerEvent::Kind::Cancel:
+        Up(state, e.position, true);
+        break;
+      case PointerEvent::Kind::Wheel:
+        Scroll(state, e.position, e.wheel);
+        break;
     }
   }
   // Fingers that lifted are forgotten; the mouse stays known for hovering.
@@ -91,9 +101,8 @@ void EventSystem::Down(PointerState& state, glm::vec2 position) {
   d.pointerPress = pressed ? pressed : d.pointerClick.Get();
   d.pointerDrag = FindHandler<IDragHandler>(hit);
   if (d.pointerDrag)
-    Execute<IInitializePotentialDragHandler>(d.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) {
-      h.OnInitializePotentialDrag(d);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        d.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Move(PointerState& state, glm::vec2 position) {

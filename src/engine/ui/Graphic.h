@@ -38,7 +38,8 @@ class Graphic : public Component {
 
   // Fades the tint towards `target` (alpha too only with `useAlpha`) over
   // `duration` of game time, or real time with `ignoreTimeScale`.
-  void CrossFadeColor(Color target, std::chrono::duration<double> duration, bool ignoreTimeScale, bool useAlpha);
+  void CrossFadeColor(Color target, std::chrono::duration<double> duration, bool ignoreTimeScale,
+                      bool useAlpha);
   Color tint() const { return _tint; }
 
   // The mesh, in the rectangle's local space; rebuilt when marked dirty or

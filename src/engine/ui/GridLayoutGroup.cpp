@@ -27,8 +27,12 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   int count = static_cast<int>(rectChildren().size());
   int minColumns = 0, preferredColumns = 0;
   switch (constraint) {
-    case Constraint::FixedColumnCount: minColumns = preferredColumns = constraintCount; break;
-    case Constraint::FixedRowCount: minColumns = preferredColumns = CeilDiv(count, constraintCount); break;
+    case Constraint::FixedColumnCount:
+      minColumns = preferredColumns = constraintCount;
+      break;
+    case Constraint::FixedRowCount:
+      minColumns = preferredColumns = CeilDiv(count, constraintCount);
+      break;
     case Constraint::Flexible:
       minColumns = 1;
       preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -44,9 +48,15 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   int count = static_cast<int>(rectChildren().size());
   int rows = 0;
   switch (constraint) {
-    case Constraint::FixedColumnCount: rows = CeilDiv(count, constraintCount); break;
-    case Constraint::FixedRowCount: rows = constraintCount; break;
-    case Constraint::Flexible: rows = CeilDiv(count, CellsThatFit(0)); break;
+    case Constraint::FixedColumnCount:
+      rows = CeilDiv(count, constraintCount);
+      break;
+    case Constraint::FixedRowCount:
+      rows = constraintCount;
+      break;
+    case Constraint::Flexible:
+      rows = CeilDiv(count, CellsThatFit(0));
+      break;
   }
   float height = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
   SetLayoutInputForAxis(height, height, -1, 1);

@@ -7,8 +7,9 @@
 
 namespace engine::ui {
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, bool control, bool expand,
-                                                 float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, bool control,
+                                                 bool expand, float& min, float& preferred,
+                                                 float& flexible) const {
   if (!control) {
     min = child.sizeDelta()[static_cast<glm::length_t>(axis)];
     preferred = min;

@@ -20,8 +20,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis);
 
  private:
-  void ChildSizes(const RectTransform& child, int axis, bool control, bool expand, float& min, float& preferred,
-                  float& flexible) const;
+  void ChildSizes(const RectTransform& child, int axis, bool control, bool expand, float& min,
+                  float& preferred, float& flexible) const;
   bool _vertical;
 };
 

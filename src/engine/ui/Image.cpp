@@ -43,7 +43,8 @@ glm::vec2 BoundaryPoint(glm::vec2 p, float degrees, glm::vec2 lo, glm::vec2 hi) 
 }
 
 // A fan from `pivot` sweeping `sweep` degrees (negative: clockwise) from `start`.
-void AddRadial(UiMesh& mesh, glm::vec2 lo, glm::vec2 hi, glm::vec4 uv, glm::vec2 pivot, float start, float sweep) {
+void AddRadial(UiMesh& mesh, glm::vec2 lo, glm::vec2 hi, glm::vec4 uv, glm::vec2 pivot, float start,
+               float sweep) {
   if (std::abs(sweep) < 1e-4f || hi.x <= lo.x || hi.y <= lo.y) return;
   float dir = sweep < 0 ? -1.0f : 1.0f;
   float length = std::abs(sweep);

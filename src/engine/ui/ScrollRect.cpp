@@ -13,7 +13,8 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+  return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+         (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards `target`.
@@ -77,7 +78,8 @@ void ScrollRect::UpdateBounds() {
   glm::mat4 toView = view.WorldToLocalMatrix() * content->LocalToWorldMatrix();
   auto cr = content->rect();
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-  for (glm::vec2 corner : {cr.min, glm::vec2(cr.min.x, cr.max().y), cr.max(), glm::vec2(cr.max().x, cr.min.y)}) {
+  for (glm::vec2 corner :
+       {cr.min, glm::vec2(cr.min.x, cr.max().y), cr.max(), glm::vec2(cr.max().x, cr.min.y)}) {
     glm::vec2 p = glm::vec2(toView * glm::vec4(corner, 0, 1));
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
@@ -173,7 +175,8 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     delta.y = 0;
   }
   glm::vec2 position = _content->anchoredPosition() + delta * scrollSensitivity;
-  if (movementType == MovementType::Clamped) position += CalculateOffset(position - _content->anchoredPosition());
+  if (movementType == MovementType::Clamped)
+    position += CalculateOffset(position - _content->anchoredPosition());
   _scrolling = true;
   SetContentAnchoredPosition(position);
 }
@@ -201,14 +204,16 @@ void ScrollRect::LateUpdate() {
         _velocity[a] = 0;
       }
     }
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+      position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
   }
   if (_dragging && inertia && dt > 0) {
     glm::vec2 fresh = (content->anchoredPosition() - _prevPosition) / dt;
     _velocity = _velocity + (fresh - _velocity) * std::min(1.0f, dt * 10);
   }
-  if (!(_view == _prevView) || !(_contentBounds == _prevContent) || content->anchoredPosition() != _prevPosition) {
+  if (!(_view == _prevView) || !(_contentBounds == _prevContent) ||
+      content->anchoredPosition() != _prevPosition) {
     onValueChanged.Raise(normalizedPosition());
     UpdatePrevious();
   }

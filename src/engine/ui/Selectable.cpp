@@ -56,7 +56,8 @@ void Selectable::OnDisable() {
   _pointerInside = false;
   _state = State::Normal;
   if (auto* g = _target.Get(); g && transition == Transition::ColorTint)
-    g->CrossFadeColor(colors.normalColor * colors.colorMultiplier, std::chrono::duration<double>(0), true, true);
+    g->CrossFadeColor(colors.normalColor * colors.colorMultiplier, std::chrono::duration<double>(0), true,
+                      true);
 }
 
 // Canvas groups above may change at any time; the state follows them.
@@ -78,8 +79,8 @@ void Selectable::Refresh(bool instant) {
             : state == State::Pressed     ? colors.pressedColor
             : state == State::Highlighted ? colors.highlightedColor
                                           : colors.normalColor;
-  g->CrossFadeColor(c * colors.colorMultiplier, instant ? std::chrono::duration<double>(0) : colors.fadeDuration,
-                    true, true);
+  g->CrossFadeColor(c * colors.colorMultiplier,
+                    instant ? std::chrono::duration<double>(0) : colors.fadeDuration, true, true);
 }
 
 }  // namespace engine::ui

@@ -4,8 +4,8 @@
 // canvas group above lets it.
 #pragma once
 #include "engine/render/Color.h"
-#include "engine/ui/EventHandlers.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/EventHandlers.h"
 
 #include <chrono>
 

@@ -31,7 +31,8 @@ struct Walker {
   void Visit(const SceneObject& object, GraphicState state, const Canvas& walking) {
     if (!object.activeSelf()) return;
     auto* nested = object.GetComponent<Canvas>();
-    if (nested && nested != &walking && nested->enabled() && nested->overrideSorting) return;  // walked on its own
+    if (nested && nested != &walking && nested->enabled() && nested->overrideSorting)
+      return;  // walked on its own
     for (auto* group : object.GetComponents<CanvasGroup>()) {
       if (!group->enabled()) continue;
       if (group->ignoreParentGroups) {
@@ -62,8 +63,8 @@ GraphicState StateAbove(const Canvas& canvas) {
     for (auto* group : (*it)->GetComponents<CanvasGroup>()) {
       if (!group->enabled()) continue;
       state.alpha = group->ignoreParentGroups ? group->alpha() : state.alpha * group->alpha();
-      state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts
-                                                       : state.blocksRaycasts && group->blocksRaycasts;
+      state.blocksRaycasts =
+          group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
     }
     for (auto* mask : (*it)->GetComponents<RectMask2D>())
       if (mask->enabled()) state.clip = Intersect(state.clip, mask->ClipRect());
@@ -109,8 +110,9 @@ void PreOrder(SceneObject& object, const std::function<void(SceneObject&)>& visi
 void RunControllers(SceneObject& object, bool horizontal) {
   // Self controllers size their own rectangle before groups arrange children.
   auto controllers = Enabled<ILayoutController>(object);
-  std::stable_partition(controllers.begin(), controllers.end(),
-                        [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
+  std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
+    return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+  });
   for (auto* c : controllers) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
 }
 

@@ -57,16 +57,16 @@ TEST_F(RendererFixture, FramePixelsShowQuadsInOrderWithBlendingAndClipping) {
   renderer->clearColor = Colors::Black;
   auto image = renderer->RenderToImage({100, 80});
   ASSERT_TRUE(image);
-  EXPECT_EQ(Pixel(*image, 15, 80 - 15), (Rgba8{255, 0, 0, 255}));     // red alone
-  EXPECT_EQ(Pixel(*image, 5, 5), (Rgba8{0, 0, 0, 255}));              // background
-  Rgba8 mixed = Pixel(*image, 40, 80 - 30);                           // blue over red
+  EXPECT_EQ(Pixel(*image, 15, 80 - 15), (Rgba8{255, 0, 0, 255}));  // red alone
+  EXPECT_EQ(Pixel(*image, 5, 5), (Rgba8{0, 0, 0, 255}));           // background
+  Rgba8 mixed = Pixel(*image, 40, 80 - 30);                        // blue over red
   EXPECT_NEAR(mixed.r, 127, 2);
   EXPECT_NEAR(mixed.b, 128, 2);
-  Rgba8 overBlack = Pixel(*image, 65, 80 - 55);                       // blue over black
+  Rgba8 overBlack = Pixel(*image, 65, 80 - 55);  // blue over black
   EXPECT_NEAR(overBlack.b, 128, 2);
   EXPECT_EQ(overBlack.r, 0);
-  EXPECT_EQ(Pixel(*image, 82, 40), (Rgba8{0, 255, 0, 255}));         // inside the clip
-  EXPECT_EQ(Pixel(*image, 87, 40), (Rgba8{0, 0, 0, 255}));           // clipped away
+  EXPECT_EQ(Pixel(*image, 82, 40), (Rgba8{0, 255, 0, 255}));  // inside the clip
+  EXPECT_EQ(Pixel(*image, 87, 40), (Rgba8{0, 0, 0, 255}));    // clipped away
 }
 
 TEST_F(RendererFixture, AnUnchangedFrameIsNotDrawnAgain) {
@@ -87,7 +87,7 @@ TEST_F(RendererFixture, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
 }
 
-TEST_F(RendererFixture, QuadsOfOneTextureShareADrawCallUnlessOverlapForbidsIt) {
+TEST_F(RendererFixture, TilesOfTwoTexturesTakeTwoDrawCalls) {
   auto a = Solid({255, 0, 0, 255});
   auto b = Solid({0, 255, 0, 255});
   draw = [&](DrawList& list) {
@@ -161,7 +161,9 @@ TEST(RenderTextureWithoutDevice, ClearsAndCopiesWaitForTheDevice) {
   Input::SetScreenSize({4, 4});
   Renderer renderer(engine);
   renderer.AttachContext({4, 4});
-  renderer.AddSource([&](DrawList& list) { list.AddQuad(&target, nullptr, 0, {0, 0}, {4, 4}, Colors::White); });
+  renderer.AddSource([&](DrawList& list) {
+    list.AddQuad(&target, nullptr, 0, {0, 0}, {4, 4}, Colors::White);
+  });
   auto image = renderer.RenderToImage({4, 4});
   ASSERT_TRUE(image);
   EXPECT_EQ(image->At(1, 1), (Rgba8{255, 0, 0, 255}));

@@ -35,12 +35,12 @@ TEST_P(CanvasFit, KeepsTheReferenceInsideAndTheAspectWithinItsLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, CanvasFit,
-    ::testing::Values(Fit{{540, 960}, false, {1080, 1920}, 0.5f},    // 9:16, the reference
-                      Fit{{1080, 1920}, false, {1080, 1920}, 1.0f},  // the same, twice as dense
-                      Fit{{720, 960}, false, {1440, 1920}, 0.5f},    // 3:4: wider canvas
-                      Fit{{960, 960}, false, {1440, 1920}, 0.5f},    // beyond 3:4: background at the sides
-                      Fit{{960, 960}, true, {1920, 1920}, 0.5f},     // the background fills the window
-                      Fit{{540, 1260}, false, {1080, 2520}, 0.5f},   // 9:21: taller canvas
+    ::testing::Values(Fit{{540, 960}, false, {1080, 1920}, 0.5f},     // 9:16, the reference
+                      Fit{{1080, 1920}, false, {1080, 1920}, 1.0f},   // the same, twice as dense
+                      Fit{{720, 960}, false, {1440, 1920}, 0.5f},     // 3:4: wider canvas
+                      Fit{{960, 960}, false, {1440, 1920}, 0.5f},     // beyond 3:4: background at the sides
+                      Fit{{960, 960}, true, {1920, 1920}, 0.5f},      // the background fills the window
+                      Fit{{540, 1260}, false, {1080, 2520}, 0.5f},    // 9:21: taller canvas
                       Fit{{540, 1500}, false, {1080, 2520}, 0.5f}));  // beyond 9:21: kept at the limit
 
 TEST_F(UiFixture, CanvasUnitsMapToWindowPixelsFromTheTopLeft) {

@@ -87,7 +87,7 @@ TEST_F(ScrollView, AFlungViewGlidesAndSlowsDown) {
 TEST_F(ScrollView, ContentPulledPastItsEndFollowsLessAndSpringsBack) {
   glm::vec2 from = Screen({540, 900});
   Press(from);
-  MoveTo(from + glm::vec2(0, 20));  // past the drag threshold
+  MoveTo(from + glm::vec2(0, 20));   // past the drag threshold
   MoveTo(from + glm::vec2(0, 220));  // 400 units down beyond the top
   float pulled = -ContentY();
   EXPECT_GT(pulled, 0);

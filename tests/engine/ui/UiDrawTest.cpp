@@ -37,7 +37,8 @@ struct UiDraw : UiFixture {
   static std::shared_ptr<Texture> Solid(Rgba8 colour, int size = 4) {
     return std::make_shared<Texture>(PixelImage(size, size, colour), TextureSettings{TextureFilter::Point});
   }
-  Image& Coloured(const std::string& name, glm::vec2 min, glm::vec2 size, Color colour, Transform* parent = nullptr) {
+  Image& Coloured(const std::string& name, glm::vec2 min, glm::vec2 size, Color colour,
+                  Transform* parent = nullptr) {
     auto& image = ImageAt(name, min, size, parent);
     image.SetColor(colour);
     return image;
@@ -97,16 +98,16 @@ TEST_F(UiDraw, ImagesOfEveryKindLandOnTheirPixels) {
   EXPECT_EQ(At(*image, {310, 100}), (Rgba8{0, 0, 0, 255}));        // the border
   EXPECT_EQ(At(*image, {330, 100}), (Rgba8{255, 255, 255, 255}));  // inside it, unstretched
   EXPECT_EQ(At(*image, {500, 190}), (Rgba8{0, 0, 0, 255}));
-  EXPECT_EQ(At(*image, {100, 400}), (Rgba8{0, 255, 0, 255}));      // filled half
-  EXPECT_EQ(At(*image, {300, 400}), grey);                         // empty half
-  EXPECT_EQ(At(*image, {800, 450}), (Rgba8{0, 0, 255, 255}));      // the quarter past twelve
+  EXPECT_EQ(At(*image, {100, 400}), (Rgba8{0, 255, 0, 255}));  // filled half
+  EXPECT_EQ(At(*image, {300, 400}), grey);                     // empty half
+  EXPECT_EQ(At(*image, {800, 450}), (Rgba8{0, 0, 255, 255}));  // the quarter past twelve
   EXPECT_EQ(At(*image, {600, 450}), grey);
   EXPECT_EQ(At(*image, {800, 350}), grey);
-  EXPECT_EQ(At(*image, {100, 700}), (Rgba8{255, 255, 0, 255}));    // inside the mask
-  EXPECT_EQ(At(*image, {400, 700}), grey);                         // clipped
+  EXPECT_EQ(At(*image, {100, 700}), (Rgba8{255, 255, 0, 255}));  // inside the mask
+  EXPECT_EQ(At(*image, {400, 700}), grey);                       // clipped
   Rgba8 half = At(*image, {650, 700});
-  EXPECT_NEAR(half.r, 191, 2);                                     // white at half over grey
-  EXPECT_EQ(At(*image, {100, 1000}), (Rgba8{255, 0, 255, 255}));   // the render texture
+  EXPECT_NEAR(half.r, 191, 2);                                    // white at half over grey
+  EXPECT_EQ(At(*image, {100, 1000}), (Rgba8{255, 0, 255, 255}));  // the render texture
 }
 
 TEST_F(UiDraw, APlayScreenOfTwelveTilesTakesADrawCallPerPictureAndFewMore) {
@@ -124,7 +125,8 @@ TEST_F(UiDraw, APlayScreenOfTwelveTilesTakesADrawCallPerPictureAndFewMore) {
     ImageAt("Picture", {20, 20}, {280, 220}, &tile.rectTransform()).SetSprite(Sprite::Create(pictures[i]));
     ImageAt("Badge", {260, 200}, {50, 50}, &tile.rectTransform()).SetSprite(Sprite::Create(badge));
   }
-  for (int i = 0; i < 6; ++i) ImageAt("Clue", {40, 100 + 90.0f * i}, {1000, 80}).SetSprite(Sprite::Create(row));
+  for (int i = 0; i < 6; ++i)
+    ImageAt("Clue", {40, 100 + 90.0f * i}, {1000, 80}).SetSprite(Sprite::Create(row));
   RunFrames();
   ASSERT_TRUE(renderer->drewThisFrame());
   auto stats = renderer->lastFrame();

@@ -67,7 +67,8 @@ struct UiFixture : ::testing::Test {
   // Down, `steps` moves over as many frames, up.
   void Drag(glm::vec2 from, glm::vec2 to, int steps = 10) {
     Press(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+      MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Release(to);
   }
 
