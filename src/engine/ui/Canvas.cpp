@@ -42,6 +42,10 @@ float Canvas::scaleFactor() const {
   return s > 0 ? s : 1.0f;
 }
 
+float Canvas::unitsPerPixel() const {
+  return 1.0f / scaleFactor();
+}
+
 glm::vec2 Canvas::size() const {
   return rectTransform().rect().size;
 }
@@ -67,7 +71,7 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasUnits) const {
 }
 
 void Canvas::FitToScreen(glm::ivec2 screen) {
-  if (!isRootCanvas() || transform().parent()) return;
+  if (!isRootCanvas()) return;
   glm::vec2 window = glm::max(glm::vec2(screen), glm::vec2(1));
   glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1));
   float scale = std::min(window.x / reference.x, window.y / reference.y);
@@ -80,7 +84,7 @@ void Canvas::FitToScreen(glm::ivec2 screen) {
   auto& rect = rectTransform();
   glm::vec3 scale3{scale, scale, 1};
   glm::vec3 centre{window.x * 0.5f, window.y * 0.5f, 0};
-  if (rect.rect().size != units || rect.pivot != glm::vec2(0.5f)) {
+  if (glm::distance(rect.rect().size, units) > 1e-3f || rect.pivot != glm::vec2(0.5f)) {
     rect.pivot = {0.5f, 0.5f};
     rect.SetRootSize(units);
   }
@@ -88,7 +92,8 @@ void Canvas::FitToScreen(glm::ivec2 screen) {
     rect.localScale = scale3;
     rect.MarkChanged();
   }
-  if (rect.localPosition() != centre) rect.SetLocalPosition(centre);
+  // A root canvas under a plain object (a scene's root) still covers the window.
+  if (glm::distance(rect.position(), centre) > 1e-3f) rect.SetPosition(centre);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -37,6 +37,8 @@ class Canvas : public Component {
   Canvas& rootCanvas();
   // Window pixels per canvas unit.
   float scaleFactor() const;
+  // Canvas units per window pixel (the inverse).
+  float unitsPerPixel() const;
   // The canvas's size in canvas units.
   glm::vec2 size() const;
 

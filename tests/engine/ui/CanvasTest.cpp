@@ -52,3 +52,17 @@ TEST_F(UiFixture, CanvasUnitsMapToWindowPixelsFromTheTopLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiFixture, ACanvasUnderAPlainSceneRootStillCoversTheWindow) {
+  auto& root = SceneObject::Create("SceneRoot");
+  auto& nested = SceneObject::CreateRect("Canvas2", &root.transform());
+  auto& second = nested.AddComponent<Canvas>();
+  RunFrames();
+  EXPECT_EQ(second.size(), glm::vec2(1080, 1920));
+  EXPECT_EQ(second.CanvasToScreen({0, 0}), glm::vec2(0, 960));
+  EXPECT_FLOAT_EQ(second.unitsPerPixel(), 2.0f);
+}
+
+}  // namespace
