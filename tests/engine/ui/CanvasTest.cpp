@@ -1,6 +1,8 @@
 // How a canvas fits windows of every shape, and how points convert.
 #include "UiFixture.h"
 
+#include "engine/ui/RectUtility.h"
+
 using namespace test;
 
 namespace {
@@ -63,6 +65,23 @@ TEST_F(UiFixture, ACanvasUnderAPlainSceneRootStillCoversTheWindow) {
   EXPECT_EQ(second.size(), glm::vec2(1080, 1920));
   EXPECT_EQ(second.CanvasToScreen({0, 0}), glm::vec2(0, 960));
   EXPECT_FLOAT_EQ(second.unitsPerPixel(), 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiFixture, MovingOneCornerOffsetLeavesTheOtherCornerWhereItWas) {
+  auto& view = SceneObject::CreateRect("View", &canvasObject->transform()).rectTransform();
+  view.Stretch(0, 0, 0, 0);
+  view.pivot = {0.3f, 0.8f};
+  SetOffsetMin(view, {0, -200});
+  EXPECT_EQ(OffsetMin(view), glm::vec2(0, -200));
+  EXPECT_EQ(OffsetMax(view), glm::vec2(0, 0));
+  EXPECT_EQ(ScreenRect(view), glm::vec4(0, 0, 540, 1060));  // 100 pixels below the window
+  SetOffsetMax(view, {-40, 0});
+  EXPECT_EQ(OffsetMin(view), glm::vec2(0, -200));
+  EXPECT_EQ(view.rect().size, glm::vec2(1040, 2120));
 }
 
 }  // namespace
