@@ -11,7 +11,7 @@ using namespace test;
 
 namespace {
 
-struct Layout : UiFixture {
+struct UiLayout : UiFixture {
   // A child's rectangle in its parent's space, measured from the parent's top left: x, y down, w, h.
   glm::vec4 Box(const RectTransform& child) {
     auto& parent = *child.parent()->AsRect();
@@ -27,7 +27,7 @@ struct Layout : UiFixture {
   }
 };
 
-TEST_F(Layout, AGridFillsRowsFromTheTopLeftWithinItsPaddingAndAlignment) {
+TEST_F(UiLayout, AGridFillsRowsFromTheTopLeftWithinItsPaddingAndAlignment) {
   auto& board = Rect("Board", {0, 0}, {1000, 1000});
   auto& grid = board.Owner().AddComponent<GridLayoutGroup>();
   grid.cellSize = {300, 200};
@@ -48,7 +48,7 @@ TEST_F(Layout, AGridFillsRowsFromTheTopLeftWithinItsPaddingAndAlignment) {
   EXPECT_FLOAT_EQ(grid.preferredHeight(), 30 + 2 * 200 + 10);
 }
 
-TEST_F(Layout, AFlexibleGridFitsAsManyColumnsAsTheWidthAllowsFromAnyCorner) {
+TEST_F(UiLayout, AFlexibleGridFitsAsManyColumnsAsTheWidthAllowsFromAnyCorner) {
   auto& board = Rect("Board", {0, 0}, {700, 700});
   auto& grid = board.Owner().AddComponent<GridLayoutGroup>();
   grid.cellSize = {200, 100};
@@ -61,7 +61,7 @@ TEST_F(Layout, AFlexibleGridFitsAsManyColumnsAsTheWidthAllowsFromAnyCorner) {
   EXPECT_EQ(Box(*tiles[3]), glm::vec4(400, 0, 200, 100));
 }
 
-TEST_F(Layout, AColumnSharesSpareHeightByFlexibilityAndStretchesWidths) {
+TEST_F(UiLayout, AColumnSharesSpareHeightByFlexibilityAndStretchesWidths) {
   auto& list = Rect("List", {0, 0}, {400, 1000});
   auto& column = list.Owner().AddComponent<VerticalLayoutGroup>();
   column.spacing = 20;
@@ -82,7 +82,7 @@ TEST_F(Layout, AColumnSharesSpareHeightByFlexibilityAndStretchesWidths) {
   EXPECT_EQ(Box(*rows[2]), glm::vec4(10, 422.5f, 380, 50 + 517.5f));
 }
 
-TEST_F(Layout, ARowThatDoesNotControlSizesPlacesChildrenByAlignment) {
+TEST_F(UiLayout, ARowThatDoesNotControlSizesPlacesChildrenByAlignment) {
   auto& bar = Rect("Bar", {0, 0}, {1000, 200});
   auto& row = bar.Owner().AddComponent<HorizontalLayoutGroup>();
   row.childControlWidth = row.childControlHeight = false;
@@ -97,7 +97,7 @@ TEST_F(Layout, ARowThatDoesNotControlSizesPlacesChildrenByAlignment) {
   EXPECT_EQ(Box(*icons[2]), glm::vec4(600, 60, 100, 80));
 }
 
-TEST_F(Layout, AFitterGrowsItsRectangleWithNestedContentAndFollowsChanges) {
+TEST_F(UiLayout, AFitterGrowsItsRectangleWithNestedContentAndFollowsChanges) {
   auto& panel = Rect("Panel", {0, 0}, {500, 10});
   auto& column = panel.Owner().AddComponent<VerticalLayoutGroup>();
   column.childForceExpandHeight = false;
@@ -117,7 +117,7 @@ TEST_F(Layout, AFitterGrowsItsRectangleWithNestedContentAndFollowsChanges) {
   EXPECT_FLOAT_EQ(panel.rect().height(), 150);
 }
 
-TEST_F(Layout, AnImageAsksForItsSpritesSize) {
+TEST_F(UiLayout, AnImageAsksForItsSpritesSize) {
   auto& list = Rect("List", {0, 0}, {400, 1000});
   auto& column = list.Owner().AddComponent<VerticalLayoutGroup>();
   column.childForceExpandHeight = false;
