@@ -4,13 +4,20 @@
 // Groups multiply down the tree unless one ignores its parents.
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/tween/IColorTarget.h"
 
 namespace engine::ui {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IColorTarget {
  public:
   float alpha() const { return _alpha; }
   void SetAlpha(float alpha);
+
+  // Fade tweens drive the alpha; a group has no colour of its own.
+  glm::vec4 GetTweenColor() const override { return {1, 1, 1, _alpha}; }
+  void SetTweenColor(glm::vec4 color) override { SetAlpha(color.a); }
+  float GetTweenAlpha() const override { return _alpha; }
+  void SetTweenAlpha(float alpha) override { SetAlpha(alpha); }
   bool interactable = true;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;

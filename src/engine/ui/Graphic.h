@@ -4,6 +4,7 @@
 // alpha of the canvas groups above. Changes request a redraw.
 #pragma once
 #include "engine/render/Color.h"
+#include "engine/tween/IColorTarget.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiMesh.h"
 
@@ -22,10 +23,14 @@ namespace engine::ui {
 
 class Canvas;
 
-class Graphic : public Component {
+class Graphic : public Component, public IColorTarget {
  public:
   Color color() const { return _color; }
   void SetColor(Color color);
+
+  // Colour and fade tweens drive the colour.
+  glm::vec4 GetTweenColor() const override { return _color; }
+  void SetTweenColor(glm::vec4 color) override { SetColor(color); }
   // Pointer hits stop on this graphic (and go to its object's handlers).
   bool raycastTarget = true;
 
