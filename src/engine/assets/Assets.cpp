@@ -247,6 +247,49 @@ std::shared_ptr<detail::AssetHold> Assets::Acquire(std::type_index type, std::st
   return hold;
 }
 
+void Assets::Decode(std::type_index type, std::string bytes, std::string name,
+                    std::function<void(std::shared_ptr<void>, std::string)> done) {
+  BuiltInLoaders();
+  ErasedLoader loader;
+  {
+    std::lock_guard lock(g_mutex);
+    auto it = g_loaders.find(type);
+    if (it != g_loaders.end()) loader = it->second;
+  }
+  if (!loader.decode) {
+    done(nullptr, "no loader is registered for this kind of asset: " + name);
+    return;
+  }
+  auto system = AssetSystem::Current();
+  ++system->loading;
+  std::weak_ptr<AssetSystem> weakSystem = system;
+  Scheduler* scheduler = &Scheduler::Current();
+  Workers().Submit([bytes = std::move(bytes), key = AssetKey{std::move(name), {}}, loader, scheduler,
+                    weakSystem, done = std::move(done)]() mutable {
+    std::shared_ptr<void> decoded;
+    std::string error;
+    try {
+      decoded = loader.decode(std::move(bytes), key);
+    } catch (const std::exception& e) {
+      error = "cannot decode '" + key.address + "': " + e.what();
+    }
+    scheduler->Post([decoded = std::move(decoded), error = std::move(error), key = std::move(key),
+                     finish = std::move(loader.finish), weakSystem, done = std::move(done)]() mutable {
+      if (auto live = weakSystem.lock()) --live->loading;
+      std::shared_ptr<void> asset;
+      if (error.empty()) {
+        try {
+          asset = finish ? finish(std::move(decoded), key) : std::move(decoded);
+          if (!asset) error = "the loader gave nothing for '" + key.address + "'";
+        } catch (const std::exception& e) {
+          error = "cannot decode '" + key.address + "': " + e.what();
+        }
+      }
+      done(std::move(asset), std::move(error));
+    });
+  });
+}
+
 int Assets::InFlight() {
   auto system = AssetSystem::Existing();
   return system ? system->loading : 0;

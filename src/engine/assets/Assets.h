@@ -89,6 +89,22 @@ class Assets {
                          [](T decoded, const AssetKey&) { return std::make_shared<T>(std::move(decoded)); });
   }
 
+  // Decodes bytes that did not come from a file (a downloaded icon, say)
+  // with T's loader: decoded on a worker, finished on the main thread. The
+  // task fails with AssetLoadError. The asset is not shared or counted.
+  template <class T>
+  [[nodiscard]] static Task<std::shared_ptr<T>> FromBytes(std::string bytes, std::string name) {
+    TaskSource<std::shared_ptr<T>> source;
+    Decode(typeid(T), std::move(bytes), std::move(name),
+           [source](std::shared_ptr<void> asset, std::string error) mutable {
+             if (asset)
+               source.SetResult(std::static_pointer_cast<T>(std::move(asset)));
+             else
+               source.SetException(std::make_exception_ptr(AssetLoadError(error)));
+           });
+    return source.GetTask();
+  }
+
   // Loads started and not yet ended; the driver waits for none before a frame.
   [[nodiscard]] static int InFlight();
   // Assets held (loading or loaded).
@@ -104,6 +120,8 @@ class Assets {
   static std::shared_ptr<detail::AssetHold> Acquire(std::type_index type, std::string address,
                                                     std::string subObject);
   static void Register(std::type_index type, ErasedLoader loader);
+  static void Decode(std::type_index type, std::string bytes, std::string name,
+                     std::function<void(std::shared_ptr<void>, std::string)> done);
 };
 
 }  // namespace engine

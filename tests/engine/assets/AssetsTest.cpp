@@ -207,6 +207,20 @@ TEST_F(AssetsTest, AddressesNeverLeaveTheAssetFolder) {
   EXPECT_EQ(Assets::InFlight(), 0);
 }
 
+TEST_F(AssetsTest, DownloadedBytesDecodeWithTheSameLoader) {
+  auto good = Assets::FromBytes<Picture>("PNG icon", "vantikPromo/com.a.b.png");
+  auto bad = Assets::FromBytes<Picture>("bad icon", "vantikPromo/com.c.d.png");
+  EXPECT_FALSE(good.IsCompleted());
+  for (int i = 0; i < 50 && (!good.IsCompleted() || !bad.IsCompleted()); ++i) {
+    engine.workers.Drain();
+    engine.Frame(Seconds{1.0 / 60});
+  }
+  ASSERT_TRUE(good.IsCompleted());
+  EXPECT_EQ(good.Result()->pixels, "PNG icon");
+  EXPECT_EQ(good.Result()->finishedOn, 2);
+  EXPECT_THROW((void)bad.Result(), AssetLoadError);
+}
+
 TEST_F(AssetsTest, TextResourcesComeFromCodeOrTheResourcesFolder) {
   EXPECT_EQ(TextResources::Load("GameConfig_quibbel_1.0"), R"({"version": "1"})");
   EXPECT_FALSE(TextResources::Load("GameConfig_quibbel_2.0"));
