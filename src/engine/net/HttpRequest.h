@@ -26,6 +26,9 @@ struct HttpRequest {
   Seconds timeout = DefaultTimeout;  // for the whole exchange, redirects included
   std::size_t maxBodyBytes = DefaultMaxBodyBytes;  // a longer response body fails the request
   int maxRedirects = 5;
+  // False sends none of the client's default headers (a request that must
+  // go without the client's authorisation).
+  bool withDefaultHeaders = true;
 };
 
 enum class HttpError {

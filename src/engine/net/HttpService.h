@@ -3,7 +3,7 @@
 // frame loop drives once a frame. Completions continue on the main thread,
 // inside the frame, as ended Task<HttpResponse>s. Certificates are always
 // verified; a redirect is followed only to http or https, and credentials
-// (Authorization, Cookie) never follow it to another origin.
+// (Authorization, Cookie) never follow it to another origin. Main thread only.
 #pragma once
 #include "engine/net/HttpRequest.h"
 #include "engine/task/Cancellation.h"

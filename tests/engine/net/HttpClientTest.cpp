@@ -103,6 +103,13 @@ TEST_F(HttpTest, SendsDefaultAndOwnHeadersAndContinuesInAFrame) {
   EXPECT_NE(reply.body.find("X-Extra: 3"), std::string::npos);
   EXPECT_EQ(reply.Header("content-type"), "text/plain");
 
+  HttpRequest bare;
+  bare.url = server.Url("/echo");
+  bare.withDefaultHeaders = false;
+  auto plain = Await(client.Send(bare));
+  EXPECT_EQ(plain.body.find("Authorization"), std::string::npos) << plain.body;
+  EXPECT_EQ(plain.body.find("X-Game"), std::string::npos);
+
   auto posted = Await(client.Post(server.Url("/echo"), R"({"a":1})", "application/json"));
   EXPECT_EQ(posted.body, R"(POST application/json {"a":1})");
 }
