@@ -54,6 +54,7 @@ void Load(Store& store, const std::filesystem::path& path) {
   store = Store{};
   store.path = path;
   store.loaded = true;
+  if (path.empty()) return;
   std::optional<std::string> text;
   try {
     text = File::ReadIfExists(path);
@@ -83,6 +84,7 @@ void Load(Store& store, const std::filesystem::path& path) {
 }
 
 void SaveLocked(Store& store) {
+  if (store.path.empty()) return;  // no data directory: memory only
   auto bytes = Serialise(store);
   if (store.onDisk == bytes) return;
   store.onDisk = bytes;
@@ -95,7 +97,7 @@ void SaveLocked(Store& store) {
 
 // The store for the current data directory, read on first use.
 Store& Current() {
-  auto path = DataDirectory::File(Preferences::FileName);
+  auto path = DataDirectory::IsSet() ? DataDirectory::File(Preferences::FileName) : std::filesystem::path();
   if (g_store.loaded && g_store.path != path) SaveLocked(g_store);
   if (!g_store.loaded || g_store.path != path) Load(g_store, path);
   return g_store;

@@ -31,7 +31,8 @@ class Preferences {
   static void Flush();
 
   // The store is read from the data directory on first use, and read again
-  // when the data directory has changed since. Close saves, waits, and
+  // when the data directory has changed since (the old one is saved first).
+  // Without a data directory it lives in memory only. Close saves, waits, and
   // forgets the store, so that the next use reads the file afresh.
   static void Close();
   [[nodiscard]] static std::filesystem::path FilePath();

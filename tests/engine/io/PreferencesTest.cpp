@@ -115,4 +115,9 @@ TEST_F(PreferencesTest, FollowsTheDataDirectory) {
   Preferences::Flush();
   DataDirectory::Set(dir);
   EXPECT_EQ(Preferences::GetInt("a"), 1) << "the first store was saved when the directory changed";
+
+  DataDirectory::Reset();
+  Preferences::SetInt("memory", 1);
+  Preferences::Save();
+  EXPECT_EQ(Preferences::GetInt("memory"), 1) << "without a data directory the store lives in memory";
 }
