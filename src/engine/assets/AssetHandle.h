@@ -78,14 +78,19 @@ class AssetHandle {
   [[nodiscard]] Task<std::shared_ptr<T>> Completion(CancellationToken token = {}) const {
     TaskSource<std::shared_ptr<T>> source;
     auto self = *this;
-    OnCompleted([source, self](const AssetHandle&) mutable {
+    // The wait's hold on the token ends with the wait, so that a long-lived
+    // token gathers nothing.
+    auto registration = std::make_shared<CancellationRegistration>();
+    OnCompleted([source, self, registration](const AssetHandle&) mutable {
+      registration->Dispose();
       if (self.Status() == AssetStatus::Succeeded && self.IsValid())
         source.SetResult(self.Result());
       else
         source.SetException(std::make_exception_ptr(
             AssetLoadError(self.IsValid() ? self.Error() : "the asset was released: " + self.Address())));
     });
-    if (token.CanBeCanceled()) token.Register([source]() mutable { source.SetCanceled(); });
+    if (token.CanBeCanceled() && !source.Done())
+      *registration = token.Register([source]() mutable { source.SetCanceled(); });
     return source.GetTask();
   }
   // Runs `callback` on the main thread once the load has ended (at once when

@@ -134,6 +134,21 @@ TEST_F(AssetsTest, HoldsAreCountedAndTheLastReleaseUnloads) {
   again.Release();
 }
 
+TEST_F(AssetsTest, ACancelledWaitEndsOnlyThatWait) {
+  CancellationSource cancel;
+  auto handle = Assets::Load<Picture>("Assets/Art/Images/cats/tabby.webp");
+  auto canceled = handle.Completion(cancel.Token());
+  auto kept = handle.Completion(cancel.Token());
+  auto other = handle.Completion();
+  canceled.Cancel();  // not the token: this task alone
+  cancel.Cancel();
+  EXPECT_TRUE(kept.IsCanceled());
+  Finish(handle);
+  EXPECT_TRUE(other.IsCompleted());
+  EXPECT_NE(other.Result(), nullptr) << "the load goes on for its other waiters";
+  handle.Release();
+}
+
 TEST_F(AssetsTest, ReleasingBeforeTheLoadEndsFailsItsWaiters) {
   auto handle = Assets::Load<Picture>("Assets/Art/Images/cats/tabby.webp");
   auto waiting = handle.Completion();
