@@ -109,6 +109,14 @@ class HttpService::Impl {
           Failure(HttpError::Refused, "not an http or https address: " + request.url, request.url));
       return source.GetTask();
     }
+    for (const auto& [name, value] : request.headers)
+      if (name.empty() || name.find_first_of(":\r\n") != std::string::npos ||
+          value.find_first_of("\r\n") != std::string::npos) {
+        // A line break would let a value smuggle in headers of its own.
+        source.SetResult(
+            Failure(HttpError::Refused, "a header name or value is malformed: " + name, request.url));
+        return source.GetTask();
+      }
     if (Reachability::NetworkOff()) {
       source.SetResult(Failure(HttpError::Offline, "the network is off", request.url));
       return source.GetTask();

@@ -154,6 +154,10 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAreEverSent) {
     ASSERT_TRUE(task.IsCompleted()) << url << " is refused before any request";
     EXPECT_EQ(task.Result().error, HttpError::Refused) << url;
   }
+  HttpRequest smuggling;
+  smuggling.url = server.Url("/echo");
+  smuggling.headers = {{"X-Note", "a\r\nAuthorization: Bearer stolen"}};
+  EXPECT_EQ(client.Send(smuggling).Result().error, HttpError::Refused);
   auto redirected = Await(client.Get(server.Url("/to-file")));
   EXPECT_EQ(redirected.error, HttpError::Refused);
   EXPECT_EQ(hits, 0);
