@@ -79,7 +79,7 @@ void AudioSource::Play() {
     Log::Warning("AudioSource on '{}' cannot play while it is disabled", Owner().name);
     return;
   }
-  if (!clip) return;
+  if (!clip || clip->samples() <= 0) return;
   if (_state == PlayState::Paused && _playingClip == clip) {
     UnPause();
     return;
@@ -95,7 +95,7 @@ void AudioSource::PlayDelayed(Seconds delay) {
 
 void AudioSource::PlayScheduled(Seconds dspTime) {
   if (!_system && AudioSystem::Current()) AudioSystem::Current()->Register(*this);
-  if (!_system || !clip) return;
+  if (!_system || !clip || clip->samples() <= 0) return;
   if (!IsActiveAndEnabled()) {
     Log::Warning("AudioSource on '{}' cannot play while it is disabled", Owner().name);
     return;
