@@ -2,7 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/core/DateTime.h"
+#include "engine/device/Device.h"
+#include "engine/device/PhoneBridge.h"
 #include "engine/input/Input.h"
+#include "engine/io/File.h"
+#include "engine/io/Preferences.h"
+#include "engine/locale/Localization.h"
+#include "engine/net/HttpService.h"
+#include "engine/net/Reachability.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/render/Redraw.h"
 
 #include <algorithm>
@@ -49,7 +58,18 @@ Engine::~Engine() {
   scheduler.Clear();
   detail::CancelAllFrames();
   scheduler.Clear();
+  // Closing the game leaves nothing behind for the next one in this process.
   Input::Clear();
+  Preferences::Close();
+  Localization::Reset();
+  Reachability::Reset();
+  HttpService::SetTimeoutLimit(std::nullopt);
+  Device::Install(nullptr);
+  PhoneBridge::Install(nullptr);
+  File::SetFaultHook(nullptr);
+  WallClock::Reset();
+  TemplateLibrary::Clear();
+  ContextHooks() = {};
   g_current = _previous;
 }
 
@@ -209,6 +229,7 @@ void Engine::Frame(Seconds realDelta) {
   RunHooks(FramePhase::Draw);
   scheduler.RunEndOfFrameWaits();
   ProcessDestroyQueue();
+  scenes.ReleaseClosed();
 }
 
 void Engine::SetPaused(bool paused) {

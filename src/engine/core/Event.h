@@ -117,7 +117,11 @@ class Event {
     std::vector<std::shared_ptr<Slot>> slots;
     std::uint64_t nextId = 1;
     std::uint64_t Add(Handler handler, std::weak_ptr<Lifetime> owner, bool bound) {
-      std::erase_if(slots, [](const auto& s) { return s->bound && s->owner.expired(); });
+      std::erase_if(slots, [](const auto& s) {
+        if (!s->bound) return false;
+        auto life = s->owner.lock();
+        return !life || !life->object;  // a Ref may keep the record of a destroyed owner
+      });
       auto slot = std::make_shared<Slot>();
       slot->id = nextId++;
       slot->handler = std::move(handler);

@@ -21,6 +21,10 @@ Container::~Container() {
 }
 
 void* Container::Materialise(Binding& binding) {
+  if (binding.tracksLife) {
+    auto life = binding.life.lock();
+    if (!life || !life->object) throw MissingBindingError("The bound " + binding.typeName + " has been destroyed");
+  }
   if (binding.instance) return binding.instance;
   if (!binding.create) throw MissingBindingError("The binding of " + binding.typeName + " has no instance");
   if (binding.creating) throw MissingBindingError("Circular dependency while making " + binding.typeName);
@@ -47,7 +51,15 @@ void Container::Inject(Injectable& target) {
     if (component->_injected) return;
     component->_injected = true;
   }
-  target.Inject(*this);
+  // A missing binding then names who needed it.
+  _resolving.push_back(TypeName(typeid(target)));
+  try {
+    target.Inject(*this);
+  } catch (...) {
+    _resolving.pop_back();
+    throw;
+  }
+  _resolving.pop_back();
 }
 
 void Container::Initialize() {
@@ -70,7 +82,8 @@ void Container::Dispose() {
   if (_disposed || !_initialized) return;
   _disposed = true;
   for (auto& binding : _bindings)
-    if (binding->asDisposable && binding->instance) {
+    if (binding->asDisposable && binding->instance &&
+        (!binding->tracksLife || (binding->life.lock() && binding->life.lock()->object))) {
       try {
         binding->asDisposable(binding->instance)->Dispose();
       } catch (const std::exception& e) {

@@ -42,6 +42,8 @@ class Container {
     std::function<void*(Container&)> create;  // for bindings the container makes
     std::shared_ptr<void> owned;              // what it made
     void* instance = nullptr;
+    std::weak_ptr<Lifetime> life;  // a scene instance's, so that a destroyed one is never handed out
+    bool tracksLife = false;
     std::function<IInitializable*(void*)> asInitializable;
     std::function<IDisposable*(void*)> asDisposable;
     std::function<Injectable*(void*)> asInjectable;
@@ -82,6 +84,10 @@ class Container {
     // The instance already exists (a scene instance set in the editor).
     Binder& FromInstance(T& instance) {
       _binding->instance = &instance;
+      if constexpr (std::is_base_of_v<Object, T>) {
+        _binding->life = static_cast<const Object&>(instance).Life();
+        _binding->tracksLife = true;
+      }
       return *this;
     }
     // The container makes it, resolving the constructor's arguments.
@@ -99,6 +105,8 @@ class Container {
       if (!found)
         throw MissingBindingError("No " + TypeName(typeid(T)) + " in the scene '" + scene.name + "'");
       _binding->instance = found;
+      _binding->life = static_cast<const Object&>(*found).Life();
+      _binding->tracksLife = true;
       return *this;
     }
 

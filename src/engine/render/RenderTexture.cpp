@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/input/Input.h"
+
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Redraw.h"
 
@@ -42,8 +44,10 @@ RenderTexture* RenderTexture::Active() {
 
 void RenderTexture::SetActive(RenderTexture* target) {
   ActiveTarget() = target;
-  // The screen is bound again by the renderer when it draws.
-  if (auto* device = GraphicsDevice::Current(); device && target) device->BindTarget(target, target->size());
+  // Null is the screen: bound now, so that the next clear goes there and not
+  // into the texture drawn into last.
+  if (auto* device = GraphicsDevice::Current())
+    device->BindTarget(target, target ? target->size() : Input::ScreenSize());
 }
 
 void RenderTexture::ClearActive(Color color) {
@@ -60,7 +64,10 @@ void RenderTexture::ClearActive(Color color) {
     device->Clear(color, target->_depth);
     return;
   }
-  if (device) device->Clear(color, true);
+  if (device) {
+    device->BindTarget(nullptr, Input::ScreenSize());
+    device->Clear(color, true);
+  }
 }
 
 void RenderTexture::Blit(const std::shared_ptr<Texture>& source, RenderTexture& target) {

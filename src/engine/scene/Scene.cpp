@@ -53,7 +53,7 @@ Scene* SceneManager::Find(const std::string& name) const {
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   auto load = std::make_shared<SceneLoad>();
   if (!Has(name)) {
-    Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build settings", name);
+    Log::Error("There is no scene named '{}' to load", name);
     load->completed.SetCanceled();
     load->isDone = true;
     return load;
@@ -77,11 +77,16 @@ void SceneManager::Update() {
       _pending.push_back(std::move(p));
       continue;
     }
-    Scene& scene = Build(p.name, p.mode);
-    p.load->scene = &scene;
+    try {
+      Scene& scene = Build(p.name, p.mode);
+      p.load->scene = &scene;
+      p.load->completed.SetResult();
+    } catch (const std::exception& e) {
+      Log::Error("Scene '{}' failed to load: {}", p.name, e.what());
+      p.load->completed.SetException(std::current_exception());
+    }
     p.load->progress = 1.0f;
     p.load->isDone = true;
-    p.load->completed.SetResult();
   }
 }
 
@@ -90,7 +95,7 @@ Scene& SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   if (mode == LoadSceneMode::Single) {
     auto old = std::move(_scenes);
     _scenes.clear();
-    for (auto& scene : old) engine.DestroyScene(*scene);
+    for (auto& scene : old) Close(std::move(scene));
   }
   _scenes.push_back(std::make_unique<Scene>(name));
   Scene& scene = *_scenes.back();
@@ -120,7 +125,17 @@ void SceneManager::UnloadScene(Scene& scene) {
   std::unique_ptr<Scene> doomed = std::move(*it);
   _scenes.erase(it);
   if (_active == doomed.get()) _active = _scenes.empty() ? nullptr : _scenes.front().get();
-  Engine::Current().DestroyScene(*doomed);
+  Close(std::move(doomed));
+}
+
+void SceneManager::Close(std::unique_ptr<Scene> scene) {
+  scene->isLoaded = false;
+  for (auto* root : scene->GetRootObjects()) Destroy(*root);
+  _closing.push_back(std::move(scene));
+}
+
+void SceneManager::ReleaseClosed() {
+  std::erase_if(_closing, [](const auto& scene) { return scene->objects().empty(); });
 }
 
 void SceneManager::Clear() {
@@ -128,6 +143,8 @@ void SceneManager::Clear() {
   auto old = std::move(_scenes);
   _scenes.clear();
   for (auto& scene : old) engine.DestroyScene(*scene);
+  for (auto& scene : _closing) engine.DestroyScene(*scene);
+  _closing.clear();
   engine.DestroyScene(*_persistent);
   _active = nullptr;
 }

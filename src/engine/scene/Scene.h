@@ -49,6 +49,7 @@ class Scene {
   friend class Engine;
   friend class SceneManager;
   friend void DontDestroyOnLoad(SceneObject& object);
+  friend void MoveToScene(SceneObject& object, Scene& to);
   std::vector<std::unique_ptr<SceneObject>> _objects;
 };
 
@@ -92,7 +93,9 @@ class SceneManager {
   // Builds the scene during the next frames; `sceneLoaded` is raised once it stands.
   std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name,
                                             LoadSceneMode mode = LoadSceneMode::Additive);
-  // Builds the scene now.
+  // Builds the scene now. The scenes it replaces (Single), and a scene
+  // unloaded, go at the end of the frame, like any destroyed object, so that
+  // a flow of theirs may finish its step.
   Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   void UnloadScene(Scene& scene);
 
@@ -104,8 +107,12 @@ class SceneManager {
 
   Event<Scene&> sceneLoaded;
 
-  // Steps pending loads; called by the frame loop.
+  // Steps pending loads; called by the frame loop. A load that fails is
+  // logged, ends (isDone, its task failed) and spares the others.
   void Update();
+  // Frees the scenes that were replaced or unloaded once their objects are
+  // gone; called at the end of the frame, after destruction.
+  void ReleaseClosed();
   // Destroys every scene, for shutdown.
   void Clear();
 
@@ -120,7 +127,9 @@ class SceneManager {
     int frames = 0;
   };
   std::map<std::string, Builder> _builders;
+  void Close(std::unique_ptr<Scene> scene);
   std::vector<std::unique_ptr<Scene>> _scenes;
+  std::vector<std::unique_ptr<Scene>> _closing;  // replaced or unloaded, objects going at frame end
   std::unique_ptr<Scene> _persistent;
   Scene* _active = nullptr;
   std::vector<Pending> _pending;

@@ -104,7 +104,25 @@ void SceneObject::OnParentChanged() {
   bool now = activeInHierarchy();
   if (_wasActiveInHierarchy && !now) Deactivate();
   if (!_wasActiveInHierarchy && now) Activate();
-  if (_transform->parent()) _scene = &_transform->parent()->Owner().scene();
+  // An object lives in its parent's scene, with all below it.
+  if (_transform->parent()) MoveToScene(*this, _transform->parent()->Owner().scene());
+}
+
+void MoveToScene(SceneObject& object, Scene& to) {
+  std::vector<SceneObject*> moving;
+  object.Visit(true, [&](const SceneObject& o) {
+    moving.push_back(const_cast<SceneObject*>(&o));
+    return true;
+  });
+  for (auto* o : moving) {
+    Scene& from = *o->_scene;
+    if (&from == &to) continue;
+    auto it = std::find_if(from._objects.begin(), from._objects.end(), [o](const auto& p) { return p.get() == o; });
+    if (it == from._objects.end()) continue;
+    to._objects.push_back(std::move(*it));
+    from._objects.erase(it);
+    o->_scene = &to;
+  }
 }
 
 void SceneObject::Activate() {

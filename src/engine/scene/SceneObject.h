@@ -103,6 +103,7 @@ class SceneObject final : public Object {
   friend class Engine;
   friend class Component;
   friend void DontDestroyOnLoad(SceneObject& object);
+  friend void MoveToScene(SceneObject& object, Scene& to);
   explicit SceneObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
   void RemoveComponent(Component* component);
@@ -126,5 +127,7 @@ void Destroy(const Ref<T>& object, Seconds delay = Seconds{0}) {
 }
 // Keeps the object (a root) across scene loads.
 void DontDestroyOnLoad(SceneObject& object);
+// Hands the object and all below it to another scene.
+void MoveToScene(SceneObject& object, Scene& to);
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class Scheduler {
 
   struct Outcome {
     bool canceled = false;
+    std::exception_ptr error;  // a condition that threw: rethrown in the waiter
   };
   struct Wait {
     std::weak_ptr<detail::TaskCore> task;
@@ -67,6 +68,7 @@ struct SchedulerAwaiter {
     Scheduler::Current().Add(std::move(wait));
   }
   void await_resume() const {
+    if (outcome && outcome->error) std::rethrow_exception(outcome->error);
     if (outcome && outcome->canceled) throw OperationCanceled();
   }
   std::shared_ptr<Scheduler::Outcome> outcome;

@@ -131,8 +131,13 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
 Task<int> WhenAny(std::vector<Task<>> tasks) {
   auto source = std::make_shared<TaskSource<int>>();
   for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
-    tasks[i].Core_()->observed = true;
-    tasks[i].Core_()->Continue([source, i] { source->SetResult(i); });
+    const auto& core = tasks[i].Core_();
+    if (!core) {  // an empty task (a refused routine) has ended already
+      source->SetResult(i);
+      continue;
+    }
+    core->observed = true;
+    core->Continue([source, i] { source->SetResult(i); });
   }
   if (tasks.empty()) source->SetResult(-1);
   return source->GetTask();

@@ -4,8 +4,8 @@
 // alpha of the canvas groups above. Changes request a redraw.
 #pragma once
 #include "engine/render/Color.h"
-#include "engine/tween/IColorTarget.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/IColorTarget.h"
 #include "engine/ui/UiMesh.h"
 
 #include <glm/glm.hpp>

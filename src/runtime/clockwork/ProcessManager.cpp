@@ -5,13 +5,17 @@
 namespace Quillfox::Core {
 
 void ProcessManager::Run(const std::string& id, std::function<engine::Task<>()> routine) {
-  if (_processHandles.contains(id)) throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
+  if (_processHandles.contains(id))
+    throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
   auto handle = std::make_shared<Zelmor::ProcessManagement::ProcessHandle>(id);
   _processHandles.emplace(id, handle);
-  Zelmor::ProcessManagement::ProcessManager::Run(handle, Zelmor::ProcessManagement::Routine(std::move(routine)));
+  Zelmor::ProcessManagement::ProcessManager::Run(handle,
+                                                 Zelmor::ProcessManagement::Routine(std::move(routine)));
 }
 
-bool ProcessManager::Exists(const std::string& id) const { return _processHandles.contains(id); }
+bool ProcessManager::Exists(const std::string& id) const {
+  return _processHandles.contains(id);
+}
 
 bool ProcessManager::Running(const std::string& id) const {
   auto it = _processHandles.find(id);

@@ -9,7 +9,8 @@
 
 namespace Quillfox::Core {
 
-class ProcessManager : public Zelmor::ProcessManagement::ProcessManager, public Zelmor::Clockwork::ICoroutineManager {
+class ProcessManager : public Zelmor::ProcessManagement::ProcessManager,
+                       public Zelmor::Clockwork::ICoroutineManager {
  public:
   void Run(const std::string& id, std::function<engine::Task<>()> routine) override;
   bool Exists(const std::string& id) const override;

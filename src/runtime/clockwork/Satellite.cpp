@@ -8,7 +8,8 @@ namespace Zelmor::Clockwork {
 
 Satellite::Satellite() : _dateTimeProvider(std::make_shared<LocalDateTimeProvider>()) {}
 
-void Satellite::Construct(ICoroutineManager& coroutineManager, std::shared_ptr<IDateTimeProvider> dateTimeProvider) {
+void Satellite::Construct(ICoroutineManager& coroutineManager,
+                          std::shared_ptr<IDateTimeProvider> dateTimeProvider) {
   _coroutineManager = &coroutineManager;
   _dateTimeProvider = std::move(dateTimeProvider);
   Init();
@@ -24,7 +25,9 @@ void Satellite::Init() {
                          [this] { return Tick(FULL_TICK_RATE, &OnFullTick, FULL_TICK_COROUTINE_ID); });
 }
 
-engine::DateTime Satellite::Time() const { return Available() ? _dateTimeProvider->Now() : _lastKnownTime; }
+engine::DateTime Satellite::Time() const {
+  return Available() ? _dateTimeProvider->Now() : _lastKnownTime;
+}
 
 void Satellite::SetAvailable(bool available) {
   if (available == _available) return;
@@ -99,9 +102,13 @@ engine::Task<> Satellite::Tick(float period, engine::Event<>* event, const char*
   }
 }
 
-void Satellite::Awake() { _mainThreadTaskScheduler = &engine::Scheduler::Current(); }
+void Satellite::Awake() {
+  _mainThreadTaskScheduler = &engine::Scheduler::Current();
+}
 
-void Satellite::Update() { SetConnected(engine::Reachability::IsReachable()); }
+void Satellite::Update() {
+  SetConnected(engine::Reachability::IsReachable());
+}
 
 void Satellite::OnApplicationFocus(bool focused) {
   if (!_connected) return;

@@ -178,6 +178,8 @@ TEST_F(SceneLifecycle, PersistentObjectsSurviveASingleLoadAndMessagesReachCompon
   auto& doomed = SceneObject::Create("doomed");
   Ref<SceneObject> doomedRef(doomed);
   e.scenes.LoadScene("Next");
+  EXPECT_TRUE(doomedRef.Alive());  // the replaced scene goes at the end of the frame
+  RunFrames(1);
   EXPECT_FALSE(doomedRef.Alive());
   EXPECT_TRUE(keeper.SendMessage("OnAndroidCallback", "consent"));
   EXPECT_EQ(received, "consent");

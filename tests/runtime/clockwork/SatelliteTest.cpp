@@ -29,7 +29,8 @@ TEST_F(Clock, LosingTheConnectionFreezesTimeWhereItWasAndRegainingItSynchronises
   std::vector<std::string> events;
   clock->OnDisconnected.Add([&] { events.push_back("disconnected"); });
   clock->OnUnavailable.Add([&] { events.push_back("unavailable"); });
-  clock->OnConnected.Add([&] { events.push_back("connected(syncs=" + std::to_string(provider->syncs) + ")"); });
+  clock->OnConnected.Add(
+      [&] { events.push_back("connected(syncs=" + std::to_string(provider->syncs) + ")"); });
   Run(30);
   DateTime atLoss = clock->Time();
   engine::Reachability::SetNetworkOff(true);

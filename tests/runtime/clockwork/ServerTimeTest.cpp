@@ -8,8 +8,8 @@
 
 #include <atomic>
 
-using Quillfox::Clockwork::VantikDateTimeProvider;
 using engine::Seconds64;
+using Quillfox::Clockwork::VantikDateTimeProvider;
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST_F(ServerTime, TheClockFollowsAServerHoursAwayFromTheDevice) {
   }
   ASSERT_TRUE(clock->Available());
   EXPECT_EQ(lastAuthorization, "Bearer fake-value");
-  EXPECT_NEAR(static_cast<double>((clock->Time() - engine::WallClock::UtcNow()).count()) / 1e7, 7 * 3600, 2.0);
+  EXPECT_NEAR(static_cast<double>((clock->Time() - engine::WallClock::UtcNow()).count()) / 1e7, 7 * 3600,
+              2.0);
 }
 
 TEST_F(ServerTime, EachWayOfFailingEndsAsItShould) {
@@ -79,7 +80,8 @@ TEST_F(ServerTime, EachWayOfFailingEndsAsItShould) {
       {"a body that is not JSON fails", 200, "<html>", engine::TaskStatus::Failed, false},
       {"a reply without ts_int fails", 200, "{}", engine::TaskStatus::Failed, false},
       {"ts_int 0 would be 1970 and fails", 200, "{\"ts_int\": 0}", engine::TaskStatus::Failed, false},
-      {"ts_int past the year 9999 fails", 200, "{\"ts_int\": 300000000000}", engine::TaskStatus::Failed, false},
+      {"ts_int past the year 9999 fails", 200, "{\"ts_int\": 300000000000}", engine::TaskStatus::Failed,
+       false},
   };
   for (const auto& c : cases) {
     VantikDateTimeProvider p;

@@ -31,7 +31,8 @@ void Supervisor::Construct(Satellite& satellite, ICoroutineManager& coroutineMan
 TimerPtr Supervisor::Create(const CreateTimerRequest& request) {
   TimerId id = request.Id ? *request.Id : TimerId(NewGuid());
   engine::DateTime now = Now();
-  auto timer = std::make_shared<Timer>(std::move(id), now, now + engine::Seconds64(request.Duration), request.Settings);
+  auto timer = std::make_shared<Timer>(std::move(id), now, now + engine::Seconds64(request.Duration),
+                                       request.Settings);
   Add(timer);
   OnCreated.Raise(timer);
   return timer;
@@ -44,9 +45,15 @@ void Supervisor::Add(const TimerPtr& timer) {
     _coroutineManager->Run(WATCHER_COROUTINE_ID, [this] { return Watch(); });
 }
 
-void Supervisor::Pause(Timer& timer) { timer.Pause(Now()); }
-void Supervisor::Resume(Timer& timer) { timer.Resume(Now()); }
-void Supervisor::Complete(Timer& timer) { timer.Complete(Now()); }
+void Supervisor::Pause(Timer& timer) {
+  timer.Pause(Now());
+}
+void Supervisor::Resume(Timer& timer) {
+  timer.Resume(Now());
+}
+void Supervisor::Complete(Timer& timer) {
+  timer.Complete(Now());
+}
 
 void Supervisor::PauseAll() {
   auto timers = _timers;

@@ -19,7 +19,8 @@ class Supervisor : public engine::Component {
 
   // Called once, by the clock start-up service, with the timers restored from
   // disk: they are held as they are, not started again.
-  void Construct(Satellite& satellite, ICoroutineManager& coroutineManager, const std::vector<TimerPtr>& timers);
+  void Construct(Satellite& satellite, ICoroutineManager& coroutineManager,
+                 const std::vector<TimerPtr>& timers);
 
   TimerPtr Create(const CreateTimerRequest& request);
   void Add(const TimerPtr& timer);

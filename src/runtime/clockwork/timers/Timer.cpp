@@ -23,8 +23,8 @@ engine::Event<Timer&>& Timer::OnUpdated() {
 }
 
 TimerSnapshot Timer::ToSnapshot() const {
-  return TimerSnapshot{Id,        Settings,      StartTime,   CompleteAt(),  ScheduledAt,
-                       StartedAt, PausedAt,      PauseDuration, CompletedAt, LastKnownTick};
+  return TimerSnapshot{Id,        Settings, StartTime,     CompleteAt(), ScheduledAt,
+                       StartedAt, PausedAt, PauseDuration, CompletedAt,  LastKnownTick};
 }
 
 void Timer::Start(engine::DateTime startedAt) {
