@@ -1,18 +1,18 @@
 #include "engine/app/Engine.h"
 
-#include "engine/core/Log.h"
-#include "engine/di/Container.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/PhoneBridge.h"
+#include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/io/File.h"
 #include "engine/io/Preferences.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/HttpService.h"
 #include "engine/net/Reachability.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "engine/render/Redraw.h"
+#include "engine/scene/TemplateLibrary.h"
 
 #include <algorithm>
 

@@ -13,9 +13,9 @@ class Random {
 
   // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
-  // A number in [min, max].
+  // A number in [min, max).
   static float Range(float min, float max);
-  // A number in [0, 1].
+  // A number in [0, 1).
   static float Value();
 };
 

@@ -23,7 +23,8 @@ Container::~Container() {
 void* Container::Materialise(Binding& binding) {
   if (binding.tracksLife) {
     auto life = binding.life.lock();
-    if (!life || !life->object) throw MissingBindingError("The bound " + binding.typeName + " has been destroyed");
+    if (!life || !life->object)
+      throw MissingBindingError("The bound " + binding.typeName + " has been destroyed");
   }
   if (binding.instance) return binding.instance;
   if (!binding.create) throw MissingBindingError("The binding of " + binding.typeName + " has no instance");

@@ -1,6 +1,8 @@
 // PNG/JPEG through stb, WebP through libwebp and its demuxer.
 #include "engine/render/ImageCodec.h"
 
+#include "engine/io/File.h"
+
 #include "engine/core/Log.h"
 
 #define STBI_MAX_DIMENSIONS 8192
@@ -94,23 +96,10 @@ bool WritePng(const std::filesystem::path& path, const PixelImage& image) {
     Log::Error("[Renderer] Nothing to write to {}", path.string());
     return false;
   }
-  auto temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-      Log::Error("[Renderer] Failed to write {}", path.string());
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    Log::Error("[Renderer] Failed to write {}: {}", path.string(), ec.message());
-    std::filesystem::remove(temporary, ec);
+  try {
+    File::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const FileError& e) {
+    Log::Error("[Renderer] Failed to write {}", e.what());
     return false;
   }
   return true;

@@ -117,7 +117,8 @@ void MoveToScene(SceneObject& object, Scene& to) {
   for (auto* o : moving) {
     Scene& from = *o->_scene;
     if (&from == &to) continue;
-    auto it = std::find_if(from._objects.begin(), from._objects.end(), [o](const auto& p) { return p.get() == o; });
+    auto it =
+        std::find_if(from._objects.begin(), from._objects.end(), [o](const auto& p) { return p.get() == o; });
     if (it == from._objects.end()) continue;
     to._objects.push_back(std::move(*it));
     from._objects.erase(it);

@@ -1,5 +1,7 @@
 #include "engine/sound/WavFile.h"
 
+#include "engine/io/File.h"
+
 #include "engine/core/Log.h"
 
 #include <fstream>
@@ -41,23 +43,10 @@ std::vector<std::byte> WavFile::Encode(std::span<const std::int16_t> samples, in
 bool WavFile::Write(const std::filesystem::path& path, std::span<const std::int16_t> samples, int channels,
                     int sampleRate) {
   auto bytes = Encode(samples, channels, sampleRate);
-  auto temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      Log::Error("Cannot write {}", path.string());
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    Log::Error("Cannot write {}: {}", path.string(), error.message());
-    std::filesystem::remove(temporary, error);
+  try {
+    File::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const FileError& e) {
+    Log::Error("Cannot write {}", e.what());
     return false;
   }
   return true;

@@ -53,7 +53,13 @@ void Scheduler::Run(std::vector<Wait>& list, bool endOfFrame) {
           ready = now.frameCount > wait.frame && now.unscaledTime >= wait.due;
           break;
         case WaitKind::Condition:
-          ready = wait.condition();
+          // A condition that throws ends its own wait with the error, and no other.
+          try {
+            ready = wait.condition();
+          } catch (...) {
+            wait.outcome->error = std::current_exception();
+            ready = true;
+          }
           break;
         case WaitKind::EndOfFrame:
           ready = true;

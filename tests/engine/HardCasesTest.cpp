@@ -1,6 +1,9 @@
-// Behaviours the engine does not have yet. Each test fails (the scene ones
-// under the address sanitizer) until its fault is mended.
+// Hard cases across the engine's parts: a wait whose condition throws, empty
+// tasks, objects moving between scenes, loads that fail, state left behind by
+// a closed engine, render targets and destroyed bindings. The scene cases
+// show their fault only under the address sanitizer.
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
@@ -100,6 +103,7 @@ TEST(SceneLoad, AMissingBindingEndsTheLoadNamesWhoNeededItAndSparesTheFrame) {
   ContextHooks().beforeInject = [&](Scene& scene) { scene.container = &container; };
   e.scenes.Register("Needy", [](Scene&) { SceneObject::Create("needy").AddComponent<Needy>(); });
   auto load = e.scenes.LoadSceneAsync("Needy");
+  LogCapture log;
   bool escaped = false;
   std::string what;
   for (int i = 0; i < 4; ++i) {
@@ -113,7 +117,9 @@ TEST(SceneLoad, AMissingBindingEndsTheLoadNamesWhoNeededItAndSparesTheFrame) {
   ContextHooks() = {};
   EXPECT_FALSE(escaped) << "escaped Engine::Frame: " << what;
   EXPECT_TRUE(load->isDone) << "the load never ended";
-  EXPECT_NE(what.find("Needy"), std::string::npos) << "the error does not say who needed it: " << what;
+  ASSERT_FALSE(log.Lines().empty());
+  const std::string& said = log.Lines().back().text;
+  EXPECT_NE(said.find("Needy"), std::string::npos) << "the error does not say who needed it: " << said;
 }
 
 // Closing the game and starting again leaves nothing behind.
