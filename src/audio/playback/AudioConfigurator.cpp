@@ -30,6 +30,8 @@ void AudioConfigurator::ConfigureAudioSource(engine::AudioSource& source, const 
 
 void AudioConfigurator::ConfigureSpatial(engine::AudioSource& source, const SoundEffect& effect,
                                          bool is3D) const {
+  // A curve left by the source's last play would override the blend set here.
+  source.ClearCustomCurve(engine::AudioSourceCurveType::SpatialBlend);
   if (!is3D) {
     source.spatialBlend = 0;
     source.dopplerLevel = 0;

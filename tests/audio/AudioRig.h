@@ -1,0 +1,215 @@
+// What the audio library's tests stand on: an engine with a loopback output
+// that renders as frames pass, an audio root carrying every module and a
+// mixer with the exposed parameters, a listener at the origin facing +z,
+// tone clips, and level measurements.
+#pragma once
+#include "audio/ambience/AmbienceSourcePlayer.h"
+#include "audio/ambience/AmbientPresetPlayer.h"
+#include "audio/assets/SoundEffect.h"
+#include "audio/core/Audio.h"
+#include "audio/core/AudioPauseManager.h"
+#include "audio/core/AudioResources.h"
+#include "audio/core/DebugAudio.h"
+#include "audio/detectors/DynamicAmbience.h"
+#include "audio/detectors/DynamicFootsteps.h"
+#include "audio/listener/DynamicListener.h"
+#include "audio/mixer/AudioMixerControl.h"
+#include "audio/music/MusicPlayer.h"
+#include "audio/playback/AudioPlayback.h"
+#include "audio/playback/SoundEffectManager.h"
+#include "audio/queues/FlyingCurrencySounds.h"
+#include "audio/queues/SoundEffectQueue.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sound/AudioClip.h"
+#include "engine/sound/AudioListener.h"
+#include "engine/sound/AudioMixer.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/sound/AudioSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace audio_test {
+
+using namespace ZelmorDurmeckAudio;
+constexpr int Rate = 48000;
+constexpr double Frame = 1.0 / 60.0;
+enum Ear { Left = 0, Right = 1 };
+
+inline std::shared_ptr<engine::AudioClip> Tone(double hz, double seconds, double amplitude = 0.5,
+                                               std::string name = "tone") {
+  int n = static_cast<int>(seconds * Rate);
+  auto clip = engine::AudioClip::Create(std::move(name), n, 1, Rate);
+  std::vector<float> data(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    data[static_cast<std::size_t>(i)] =
+        static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * i / Rate));
+  clip->SetData(data, 0);
+  return clip;
+}
+
+inline double Db(double ratio) {
+  return 20 * std::log10(std::max(ratio, 1e-9));
+}
+
+inline double Rms(const std::vector<std::int16_t>& stereo, Ear ear, std::size_t from = 0,
+                  std::size_t to = SIZE_MAX) {
+  to = std::min(to, stereo.size() / 2);
+  double sum = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    double v = stereo[i * 2 + ear] / 32768.0;
+    sum += v * v;
+  }
+  return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}
+
+// Amplitude of one frequency in one ear.
+inline double Level(const std::vector<std::int16_t>& stereo, Ear ear, double hz) {
+  std::size_t n = stereo.size() / 2;
+  double re = 0, im = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    double v = stereo[i * 2 + ear] / 32768.0;
+    re += v * std::cos(2 * std::numbers::pi * hz * double(i) / Rate);
+    im += v * std::sin(2 * std::numbers::pi * hz * double(i) / Rate);
+  }
+  return 2 * std::sqrt(re * re + im * im) / double(n);
+}
+
+inline long FirstSound(const std::vector<std::int16_t>& stereo, Ear ear, int threshold = 0) {
+  for (std::size_t i = 0; i < stereo.size() / 2; ++i)
+    if (std::abs(stereo[i * 2 + ear]) > threshold) return static_cast<long>(i);
+  return -1;
+}
+
+inline SoundEffectPtr Effect(std::string name, std::vector<std::shared_ptr<engine::AudioClip>> clips) {
+  auto effect = std::make_shared<SoundEffect>();
+  effect->name = std::move(name);
+  effect->clips = std::move(clips);
+  return effect;
+}
+
+// Every message of the audio log while it lives.
+struct AudioLogCapture {
+  AudioLogCapture() {
+    id = DebugAudio::AddListener([this](AudioLogLevel, const std::string& text) { lines.push_back(text); });
+  }
+  ~AudioLogCapture() { DebugAudio::RemoveListener(id); }
+  int Count(std::string_view part) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](auto& l) { return l.find(part) != std::string::npos; }));
+  }
+  int id;
+  std::vector<std::string> lines;
+};
+
+struct AudioRig : ::testing::Test {
+  AudioRig() : audio(app, {engine::AudioOutput::Loopback, true, {}}) {
+    auto& ears = engine::SceneObject::Create("Listener");
+    ears.AddComponent<engine::AudioListener>();
+    listener = &ears.transform();
+
+    mixer = std::make_shared<engine::AudioMixer>("Main");
+    auto& game = mixer->CreateGroup("Game");
+    auto& sfx = mixer->CreateGroup("Sfx", &game);
+    auto& musicBus = mixer->CreateGroup("Music");
+    auto& gameMusic = mixer->CreateGroup("GameMusic", &musicBus);
+    auto& amb = mixer->CreateGroup("Ambience", &sfx);
+    auto& cinematic = mixer->CreateGroup("Cinematic");
+    auto& cinematicMusic = mixer->CreateGroup("CinematicMusic", &musicBus);
+    using P = engine::AudioMixerProperty;
+    mixer->ExposeParameter("SfxBusVol", sfx, P::Volume);
+    mixer->ExposeParameter("GameSoundsFilter", sfx, P::LowpassCutoff);
+    mixer->ExposeParameter("GameVol", game, P::Volume);
+    mixer->ExposeParameter("MusicBusVol", musicBus, P::Volume);
+    mixer->ExposeParameter("GameMusicFilter", musicBus, P::LowpassCutoff);
+    mixer->ExposeParameter("GameMusicVol", gameMusic, P::Volume);
+    mixer->ExposeParameter("AmbVol", amb, P::Volume);
+    mixer->ExposeParameter("CinematicsVol", cinematic, P::Volume);
+    mixer->ExposeParameter("CinematicsMusicVol", cinematicMusic, P::Volume);
+    for (auto* name : {"SfxBusVol", "GameVol", "MusicBusVol", "GameMusicVol", "AmbVol", "CinematicsVol",
+                       "CinematicsMusicVol"})
+      mixer->SetFloat(name, 0);
+    mixer->SetFloat("GameSoundsFilter", 22000);
+    mixer->SetFloat("GameMusicFilter", 22000);
+    sfxGroup = mixer->Share(sfx);
+    musicGroup = mixer->Share(gameMusic);
+    ambienceGroup = mixer->Share(amb);
+
+    auto& object = engine::SceneObject::Create("AudioRoot");
+    playback = &object.AddComponent<AudioPlayback>();
+    playback->Initial2DSourcePoolSize = 4;
+    playback->Initial3DSourcePoolSize = 4;
+    pause = &object.AddComponent<AudioPauseManager>();
+    listenerModule = &object.AddComponent<DynamicListener>();
+    listenerModule->listener = ears.GetComponent<engine::AudioListener>();
+    mixerControl = &object.AddComponent<AudioMixerControl>();
+    mixerControl->_mixer = mixer;
+    resources = &object.AddComponent<AudioResources>();
+    music = &object.AddComponent<MusicPlayer>();
+    music->_musicOutputMixerGroup = musicGroup;
+    presets = &object.AddComponent<AmbientPresetPlayer>();
+    beds = &object.AddComponent<AmbienceSourcePlayer>();
+    beds->_ambienceOutputMixerGroup = ambienceGroup;
+    footsteps = &object.AddComponent<DynamicFootsteps>();
+    flying = &object.AddComponent<FlyingCurrencySounds>();
+    queue = &object.AddComponent<SoundEffectQueue>();
+    ambience = &object.AddComponent<DynamicAmbience>();
+    root = &object.AddComponent<Audio>();
+    root->_playbackModule = playback;
+    root->_pauseManagerModule = pause;
+    root->_listenerModule = listenerModule;
+    root->_mixerControlModule = mixerControl;
+    root->_resourcesModule = resources;
+    root->_musicPlayerModule = music;
+    root->_ambientPresetPlayerModule = presets;
+    root->_ambientSourcePlayerModule = beds;
+    root->_footstepsModule = footsteps;
+    root->_flyingCurrencyModule = flying;
+    root->_soundEffectQueueModule = queue;
+    root->_ambientSurfaceDetectionModule = ambience;
+  }
+
+  // Runs frames of 1/60 s for about `seconds`.
+  void Run(double seconds) {
+    int frames = static_cast<int>(std::lround(seconds / Frame));
+    for (int i = 0; i < frames; ++i) app.Frame(engine::Seconds{Frame});
+  }
+  // Runs frames and keeps what they rendered.
+  std::vector<std::int16_t> Record(double seconds) {
+    audio.StartRecording();
+    Run(seconds);
+    return audio.StopRecording();
+  }
+  SoundEffectManager& Pipeline() {
+    (void)root->Playback();
+    return *playback->Manager();
+  }
+
+  engine::Engine app;
+  engine::AudioSystem audio;
+  engine::Transform* listener = nullptr;
+  std::shared_ptr<engine::AudioMixer> mixer;
+  std::shared_ptr<engine::AudioMixerGroup> sfxGroup, musicGroup, ambienceGroup;
+  Audio* root = nullptr;
+  AudioPlayback* playback = nullptr;
+  AudioPauseManager* pause = nullptr;
+  DynamicListener* listenerModule = nullptr;
+  AudioMixerControl* mixerControl = nullptr;
+  AudioResources* resources = nullptr;
+  MusicPlayer* music = nullptr;
+  AmbientPresetPlayer* presets = nullptr;
+  AmbienceSourcePlayer* beds = nullptr;
+  DynamicFootsteps* footsteps = nullptr;
+  FlyingCurrencySounds* flying = nullptr;
+  SoundEffectQueue* queue = nullptr;
+  DynamicAmbience* ambience = nullptr;
+};
+
+}  // namespace audio_test
