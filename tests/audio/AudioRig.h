@@ -157,10 +157,11 @@ struct AudioRig : ::testing::Test {
     presets = &object.AddComponent<AmbientPresetPlayer>();
     beds = &object.AddComponent<AmbienceSourcePlayer>();
     beds->_ambienceOutputMixerGroup = ambienceGroup;
-    footsteps = &object.AddComponent<DynamicFootsteps>();
+    // The detectors move their own objects after the walker, so they sit on children of the root.
+    footsteps = &engine::SceneObject::Create("Footsteps", &object.transform()).AddComponent<DynamicFootsteps>();
     flying = &object.AddComponent<FlyingCurrencySounds>();
     queue = &object.AddComponent<SoundEffectQueue>();
-    ambience = &object.AddComponent<DynamicAmbience>();
+    ambience = &engine::SceneObject::Create("Ambience", &object.transform()).AddComponent<DynamicAmbience>();
     root = &object.AddComponent<Audio>();
     root->_playbackModule = playback;
     root->_pauseManagerModule = pause;
