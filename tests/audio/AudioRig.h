@@ -158,7 +158,8 @@ struct AudioRig : ::testing::Test {
     beds = &object.AddComponent<AmbienceSourcePlayer>();
     beds->_ambienceOutputMixerGroup = ambienceGroup;
     // The detectors move their own objects after the walker, so they sit on children of the root.
-    footsteps = &engine::SceneObject::Create("Footsteps", &object.transform()).AddComponent<DynamicFootsteps>();
+    footsteps =
+        &engine::SceneObject::Create("Footsteps", &object.transform()).AddComponent<DynamicFootsteps>();
     flying = &object.AddComponent<FlyingCurrencySounds>();
     queue = &object.AddComponent<SoundEffectQueue>();
     ambience = &engine::SceneObject::Create("Ambience", &object.transform()).AddComponent<DynamicAmbience>();

@@ -60,13 +60,22 @@ struct WalkThrough : AudioRig {
     footsteps->_surfaceLayerMask = 1 << FloorLayer;
     footsteps->overlapRadius = 0.3f;
 
-    Box("ForestArea", {-10, 2, 0}, {20, 4, 20}, AreaLayer).Owner().AddComponent<AmbientAreaId>().AmbientAreaType =
-        forestType;
-    Box("CaveArea", {10, 2, 0}, {20, 4, 20}, AreaLayer).Owner().AddComponent<AmbientAreaId>().AmbientAreaType = caveType;
-    Box("Grass", {-10, -0.5f, 0}, {20, 1, 20}, FloorLayer).Owner().AddComponent<FootstepsSurfaceId>().triggerType =
-        grassType;
-    Box("Stone", {10, -0.5f, 0}, {20, 1, 20}, FloorLayer).Owner().AddComponent<FootstepsSurfaceId>().triggerType =
-        stoneType;
+    Box("ForestArea", {-10, 2, 0}, {20, 4, 20}, AreaLayer)
+        .Owner()
+        .AddComponent<AmbientAreaId>()
+        .AmbientAreaType = forestType;
+    Box("CaveArea", {10, 2, 0}, {20, 4, 20}, AreaLayer)
+        .Owner()
+        .AddComponent<AmbientAreaId>()
+        .AmbientAreaType = caveType;
+    Box("Grass", {-10, -0.5f, 0}, {20, 1, 20}, FloorLayer)
+        .Owner()
+        .AddComponent<FootstepsSurfaceId>()
+        .triggerType = grassType;
+    Box("Stone", {10, -0.5f, 0}, {20, 1, 20}, FloorLayer)
+        .Owner()
+        .AddComponent<FootstepsSurfaceId>()
+        .triggerType = stoneType;
 
     auto& body = engine::SceneObject::Create("Walker");
     body.transform().SetPosition({-6, 0.2f, 0});
@@ -142,7 +151,8 @@ TEST_F(WalkThrough, AmbienceMusicReverbAndFootstepsFollowTheWalker) {
 
   auto caveHeard = Record(0.5);
   EXPECT_LT(Db(Level(caveHeard, Left, 300) / Level(forestHeard, Left, 300)), -40) << "forest music gone";
-  EXPECT_GT(Db(Level(caveHeard, Left, 200) / std::max(Level(forestHeard, Left, 200), 1e-6)), 40) << "cave music in";
+  EXPECT_GT(Db(Level(caveHeard, Left, 200) / std::max(Level(forestHeard, Left, 200), 1e-6)), 40)
+      << "cave music in";
   EXPECT_LT(Db(Level(caveHeard, Left, 2000) / Level(forestHeard, Left, 2000)), -40) << "birds gone";
   EXPECT_GT(Level(caveHeard, Left, 3000), 0.05) << "drips in";
 }
