@@ -10,6 +10,14 @@
 namespace ZelmorDurmeckAudio {
 
 namespace {
+// A component goes by its object's name, as it does in the editor.
+std::string NameOf(const engine::Object* context) {
+  if (!context) return "None";
+  if (!context->name.empty()) return context->name;
+  if (auto* component = dynamic_cast<const engine::Component*>(context)) return component->Owner().name;
+  return "None";
+}
+
 IAudioPlayback* Playback() {
   auto* root = Audio::Instance();
   return root ? root->Playback() : nullptr;
@@ -41,8 +49,8 @@ void SoundEffect::Stop(engine::Seconds fadeTime, engine::Transform* owner) {
 void SoundEffect::Play2D(const std::shared_ptr<SoundEffect>& effect, const engine::Object* context,
                          engine::Transform* owner, float volumeMultiplier, float pitchMultiplier) {
   if (!effect) {
-    DebugAudio::LogWarning("[SoundEffect] Attempted to play a null SoundEffect. Context: " +
-                           (context ? context->name : std::string("None")) + ". Method: Play2D()");
+    DebugAudio::LogWarning("[SoundEffect] Attempted to play a null SoundEffect. Context: " + NameOf(context) +
+                           ". Method: Play2D()");
     return;
   }
   effect->Play2D(context, owner, volumeMultiplier, pitchMultiplier);
