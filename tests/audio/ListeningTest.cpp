@@ -27,7 +27,9 @@ TEST_F(Listening, HalfVolumeIsSixDecibelsDown) {
   a->Stop();
   (void)root->Playback()->Play2D(half);
   Run(0.1);
-  EXPECT_NEAR(Db(Rms(Record(0.3), Left) / reference), -6.02, 0.1);
+  double halfDb = Db(Rms(Record(0.3), Left) / reference);
+  RecordProperty("halfVolumeDb", std::to_string(halfDb));
+  EXPECT_NEAR(halfDb, -6.02, 0.1);
 
   // The caller's multiplier counts the same way.
   auto* b = root->Playback()->Play2D(full, 0.5f);
@@ -45,8 +47,12 @@ TEST_F(Listening, SoundVolumeZeroSilencesEffectsAndLeavesMusic) {
   root->MixerControl()->SetSoundVolume(0);
   Run(1.2);  // the bus moves over a second
   auto after = Record(0.3);
-  EXPECT_LT(Db(Level(after, Left, 1000) / Level(before, Left, 1000)), -60) << "effects are silent";
-  EXPECT_NEAR(Db(Level(after, Left, 300) / Level(before, Left, 300)), 0, 0.2) << "music plays on";
+  double effectsDb = Db(Level(after, Left, 1000) / Level(before, Left, 1000));
+  double musicDb = Db(Level(after, Left, 300) / Level(before, Left, 300));
+  RecordProperty("effectsDb", std::to_string(effectsDb));
+  RecordProperty("musicDb", std::to_string(musicDb));
+  EXPECT_LT(effectsDb, -60) << "effects are silent";
+  EXPECT_NEAR(musicDb, 0, 0.2) << "music plays on";
   EXPECT_EQ(mixer->GetFloat("SfxBusVol"), -80);
 }
 
@@ -69,8 +75,12 @@ TEST_F(Listening, MufflingTakesTheHighBandOutAndGivesItBack) {
   root->MixerControl()->MuffleSounds(1500, &muffler, 0.2s);
   Run(0.5);
   auto muffled = Record(0.25);
-  EXPECT_NEAR(Db(Level(muffled, Left, 300) / Level(open, Left, 300)), 0, 1.0) << "the low band stays";
-  EXPECT_LT(Db(Level(muffled, Left, 12000) / Level(open, Left, 12000)), -30) << "the high band goes";
+  double lowDb = Db(Level(muffled, Left, 300) / Level(open, Left, 300));
+  double highDb = Db(Level(muffled, Left, 12000) / Level(open, Left, 12000));
+  RecordProperty("muffledLowDb", std::to_string(lowDb));
+  RecordProperty("muffledHighDb", std::to_string(highDb));
+  EXPECT_NEAR(lowDb, 0, 1.0) << "the low band stays";
+  EXPECT_LT(highDb, -30) << "the high band goes";
   root->MixerControl()->UnMuffleSounds(&muffler, 0.2s);
   Run(0.5);
   EXPECT_NEAR(Db(Level(Record(0.25), Left, 12000) / Level(open, Left, 12000)), 0, 0.5);
@@ -97,7 +107,10 @@ TEST_F(Listening, A3DSoundFadesWithDistanceAndPans) {
   auto right = hear({4, 0, 0});
   auto left = hear({-4, 0, 0});
   auto beyond = hear({0, 0, 25});
-  // Linear roll-off from 1 at 1 m to 0 at 20 m: 19/19 ... 10/19.
+  RecordProperty("ahead10vs2Db", std::to_string(Db(ahead10.left / ahead2.left)));
+  RecordProperty("rightEarOverLeftDb", std::to_string(Db(right.right / right.left)));
+  RecordProperty("beyondMaxRms", std::to_string(beyond.left));
+  // Linear roll-off to 0 at 20 m: 18/18 of full at 2 m, 10/18 at 10 m.
   EXPECT_NEAR(Db(ahead10.left / ahead2.left), Db((20.0 - 10) / (20.0 - 2)), 0.3);
   EXPECT_NEAR(ahead2.left, ahead2.right, ahead2.left * 0.01) << "straight ahead is centred";
   EXPECT_GT(Db(right.right / right.left), 6) << "a sound on the right is louder in the right ear";
@@ -135,6 +148,8 @@ TEST_F(Listening, AStatesLayersStartOnTheSameSample) {
   auto heard = Record(0.3);
   long left = FirstSound(heard, Left, 2000), right = FirstSound(heard, Right, 2000);
   ASSERT_GE(left, 0);
+  RecordProperty("layerStartLeft", std::to_string(left));
+  RecordProperty("layerStartRight", std::to_string(right));
   EXPECT_EQ(left, right) << "layers panned apart start on one sample";
   EXPECT_EQ(bank[0].Source()->timeSamples(), bank[1].Source()->timeSamples());
   EXPECT_EQ(bank[1].Source()->timeSamples(), bank[2].Source()->timeSamples());
@@ -163,6 +178,7 @@ TEST_F(Listening, AFadeHasNoClick) {
   std::size_t n = heard.size() / 2;
   // A 220 Hz sine at 0.8 moves at most 2 pi f A / rate between samples.
   double natural = 2 * std::numbers::pi * 220 * 0.8 / Rate;
+  RecordProperty("largestStepOverNatural", std::to_string(LargestStep(heard, 0, n) / natural));
   EXPECT_LT(LargestStep(heard, 0, n), natural * 1.05) << "no step larger than the tone's own";
   // It starts silent, reaches full level, and ends silent.
   EXPECT_LT(Rms(heard, Left, 0, Rate / 100), 0.02);
@@ -210,6 +226,8 @@ TEST_F(Listening, PauseAndResumeGoOnFromTheSamePlace) {
     }
   }
   EXPECT_LT(bestError, 1e-3) << "the sound goes on unchanged";
+  RecordProperty("resumeOffsetSamples", std::to_string(best - at));
+  RecordProperty("resumeMatchError", std::to_string(bestError));
   EXPECT_NEAR(best, at, 1) << "from the sample where it was paused";
   EXPECT_TRUE(source->isPlaying());
 }

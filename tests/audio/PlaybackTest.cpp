@@ -37,10 +37,11 @@ TEST_F(Playback, ModulesStartOnFirstReadAndMissingOnesWarnEveryTime) {
 
 TEST_F(Playback, ALaterRootDestroysItselfAndTheFirstStays) {
   auto& second = engine::SceneObject::Create("SecondRoot");
+  engine::Ref<engine::SceneObject> duplicate(second);
   second.AddComponent<Audio>();
   Run(Frame);
   EXPECT_EQ(Audio::Instance(), root);
-  EXPECT_TRUE(second.IsDestroying() || !engine::Ref<engine::SceneObject>(second));
+  EXPECT_FALSE(duplicate) << "the duplicate's object is gone";
 }
 
 TEST_F(Playback, LeastTimeBetweenCallsIsCountedPerKey) {
