@@ -17,19 +17,27 @@ struct SoundLibraryTest : AudioRig {
   static std::filesystem::path BakedAssets() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
   }
+
+  // Loads the baked library; null (with a failure) when it does not load.
+  std::shared_ptr<Sounds> LoadBaked() {
+    EXPECT_TRUE(std::filesystem::exists(BakedAssets() / "Audio" / "sounds.json")) << BakedAssets();
+    engine::Assets::SetRoot(BakedAssets());
+    SoundLibrary::RegisterLoader({.effectsGroup = sfxGroup, .groupsByKey = {{"Music", musicGroup}}});
+    handle = engine::Assets::Load<Sounds>("Assets/Audio/sounds.json");
+    for (int i = 0; i < 600 && !handle.IsDone(); ++i) {
+      app.Frame(engine::Seconds{Frame});
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(handle.Status(), engine::AssetStatus::Succeeded) << handle.Error();
+    return handle.Result();
+  }
+  ~SoundLibraryTest() override { handle.Release(); }
+  engine::AssetHandle<Sounds> handle;
 };
 
 TEST_F(SoundLibraryTest, TheBakedLibraryLoadsThroughTheAssets) {
-  ASSERT_TRUE(std::filesystem::exists(BakedAssets() / "Audio" / "sounds.json")) << BakedAssets();
-  engine::Assets::SetRoot(BakedAssets());
-  SoundLibrary::RegisterLoader({.effectsGroup = sfxGroup, .groupsByKey = {{"Music", musicGroup}}});
-  auto handle = engine::Assets::Load<Sounds>("Assets/Audio/sounds.json");
-  for (int i = 0; i < 600 && !handle.IsDone(); ++i) {
-    app.Frame(engine::Seconds{Frame});
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_EQ(handle.Status(), engine::AssetStatus::Succeeded) << handle.Error();
-  auto sounds = handle.Result();
+  auto sounds = LoadBaked();
+  ASSERT_NE(sounds, nullptr);
 
   for (auto* effect : {&sounds->ButtonClick, &sounds->Correct, &sounds->Incorrect, &sounds->CorrectScreen,
                        &sounds->LevelCleared, &sounds->NewPuzzle, &sounds->TileShake, &sounds->PanelShow,
@@ -60,7 +68,28 @@ TEST_F(SoundLibraryTest, TheBakedLibraryLoadsThroughTheAssets) {
   resources->_sounds = sounds;
   SoundEffect::Play2D(root->Resources()->Sounds()->Correct, root);
   EXPECT_EQ(Pipeline().Tracker().GetAllAudioSourcesForEffect(sounds->Correct).size(), 1u);
-  handle.Release();
+}
+
+TEST_F(SoundLibraryTest, RewardAndButtonSoundsKeepTheirLimits) {
+  auto sounds = LoadBaked();
+  ASSERT_NE(sounds, nullptr);
+  auto& tracker = Pipeline().Tracker();
+  // Spawn sounds that overlap: each counts once playing and once reserved
+  // against the cap of 6, so the fourth in a frame is refused, and that
+  // refusal's returned reservation lets the fifth through.
+  std::vector<bool> admitted;
+  for (int i = 0; i < 5; ++i) admitted.push_back(root->Playback()->Play2D(sounds->coinSpawn) != nullptr);
+  EXPECT_EQ(admitted, (std::vector<bool>{true, true, true, false, true}));
+  // Two arrivals in one frame: the count sound's 0.03 s gate lets one through.
+  SoundEffect::Play2D(sounds->coinCount);
+  SoundEffect::Play2D(sounds->coinCount);
+  EXPECT_EQ(tracker.GetAllAudioSourcesForEffect(sounds->coinCount).size(), 1u);
+  // A press and a release each click.
+  SoundEffect::Play2D(sounds->Sound("ButtonDown"));
+  Run(Frame);
+  SoundEffect::Play2D(sounds->Sound("ButtonUp"));
+  EXPECT_EQ(tracker.GetAllAudioSourcesForEffect(sounds->Sound("ButtonDown")).size(), 1u);
+  EXPECT_EQ(tracker.GetAllAudioSourcesForEffect(sounds->Sound("ButtonUp")).size(), 1u);
 }
 
 TEST_F(SoundLibraryTest, MalformedDescriptionsAreRefusedWithTheirPath) {
