@@ -239,6 +239,21 @@ TEST_F(Modules, QueuesReleaseOneAtATimeAndDropTheOldest) {
   EXPECT_EQ(sources[1]->transform().position(), a.position()) << "the drain's first request gives the place";
 }
 
+TEST_F(Modules, AQueueWhoseDrainWasStoppedDrainsAgain) {
+  auto tick = Effect("tick", {Tone(900, 2)});
+  tick->MaxConcurrentSounds = 0;
+  auto& object = engine::SceneObject::Create("Queues");
+  auto& named = object.AddComponent<SoundEffectQueue>();
+  named.EnqueueSound("ticks", tick, nullptr, 1s);
+  named.EnqueueSound("ticks", tick, nullptr, 1s);
+  object.SetActive(false);  // its drain stops with it
+  object.SetActive(true);
+  Run(Frame);
+  named.EnqueueSound("ticks", tick, nullptr, 1s);
+  EXPECT_EQ(Pipeline().Tracker().GetAllAudioSourcesForEffect(tick).size(), 2u)
+      << "a new drain starts at once";
+}
+
 TEST_F(Modules, TriggersPlayAndStopWithTheirObjects) {
   auto hum = Effect("hum", {Tone(300, 3)});
   auto bye = Effect("bye", {Tone(600, 0.5)});
