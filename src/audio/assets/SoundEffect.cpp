@@ -10,7 +10,7 @@
 namespace ZelmorDurmeckAudio {
 
 namespace {
-// A component goes by its object's name, as it does in the editor.
+// A component goes by its object's name.
 std::string NameOf(const engine::Object* context) {
   if (!context) return "None";
   if (!context->name.empty()) return context->name;
@@ -59,7 +59,7 @@ void SoundEffect::Play2D(const std::shared_ptr<SoundEffect>& effect, const engin
 void SoundEffect::Play3D(const std::shared_ptr<SoundEffect>& effect, engine::Transform* sourceTransform,
                          engine::Transform* owner, float volumeMultiplier, float pitchMultiplier) {
   if (!effect) {
-    // This one goes to the engine's own log, as the library has always done.
+    // Unlike the 2D warning this one reaches the engine's log: a scene with a missing 3D sound shows it.
     engine::Log::Warning(
         "[SoundEffect] Attempted to play a null SoundEffect. Transform: {}. Method: Play3D()",
         sourceTransform ? sourceTransform->Owner().name : std::string("None"));

@@ -1,4 +1,4 @@
-// Ray queries. The debug lines of the engine's editor have nothing to draw on here.
+// Ray queries for the detectors. Nothing here draws: debug lines have no place to show.
 #include "audio/detectors/RaycastUtils.h"
 
 #include <glm/gtc/quaternion.hpp>
