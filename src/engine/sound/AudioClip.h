@@ -1,0 +1,59 @@
+// A sound in memory: 16-bit samples, interleaved by channel, decoded from WAV
+// or Ogg Vorbis bytes or made by code. Sources share clips; the audio system
+// uploads a clip to the output device on its first play.
+#pragma once
+#include "engine/core/Time.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+ public:
+  // A silent clip of `lengthSamples` frames; null (and logged) when a size is not positive.
+  static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+  // Decodes WAV (8, 16, 24 or 32-bit integer, or 32-bit float PCM) or Ogg Vorbis,
+  // told apart by their first bytes. Null, with an error logged, for anything else
+  // or for a file that is cut short. More than two channels are mixed down to stereo.
+  static std::shared_ptr<AudioClip> FromBytes(std::span<const std::byte> bytes, std::string name);
+  // Reads and decodes a file; the clip is named after the file's stem.
+  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
+
+  std::string name;
+
+  // Frames (one sample per channel) in the clip.
+  [[nodiscard]] int samples() const { return _samples; }
+  [[nodiscard]] int channels() const { return _channels; }
+  // Sample rate in Hz.
+  [[nodiscard]] int frequency() const { return _frequency; }
+  [[nodiscard]] Seconds length() const { return Seconds{double(_samples) / _frequency}; }
+
+  // Writes samples in -1..1, interleaved, from frame `offsetSamples` on; false
+  // when they would run past the end. A clip that is playing picks the change
+  // up at its next play.
+  bool SetData(std::span<const float> data, int offsetSamples);
+  // Reads samples in -1..1 from frame `offsetSamples`; false past the end.
+  bool GetData(std::span<float> data, int offsetSamples) const;
+
+  // The samples as stored, interleaved.
+  [[nodiscard]] std::span<const std::int16_t> pcm() const { return _pcm; }
+  // Bumped by every SetData, so that uploaded copies know they are stale.
+  [[nodiscard]] std::uint64_t version() const { return _version; }
+
+  AudioClip(std::string clipName, std::vector<std::int16_t> pcm, int channels, int frequency);
+
+ private:
+  std::vector<std::int16_t> _pcm;
+  int _samples = 0;
+  int _channels = 1;
+  int _frequency = 44100;
+  std::uint64_t _version = 1;
+};
+
+}  // namespace engine
