@@ -13,7 +13,7 @@ namespace engine {
 
 enum class WrapMode {
   Default,  // the clip's own: loops when the clip does, else once
-  Once,  // stops at the end and goes back to the start
+  Once,     // stops at the end and goes back to the start
   Loop,
   ClampForever,  // holds the last frame and counts as playing
 };
@@ -41,7 +41,7 @@ class AnimationState {
 class Animation : public Component {
  public:
   std::shared_ptr<AnimationClip> clip;  // the default clip
-  bool playAutomatically = true;  // plays the default clip when enabled
+  bool playAutomatically = true;        // plays the default clip when enabled
   WrapMode wrapMode = WrapMode::Default;
 
   // Adds or replaces the clip under `clipName`.

@@ -23,7 +23,8 @@ void SendAnimationEvent(SceneObject& target, const AnimationEvent& event) {
     Log::Warning("Animation event '{}' on '{}' has no receiver", event.functionName, target.name);
 }
 
-void AnimationClip::FireEvents(SceneObject& target, double from, double to, bool looping, int maxLoops) const {
+void AnimationClip::FireEvents(SceneObject& target, double from, double to, bool looping,
+                               int maxLoops) const {
   if (events.empty() || !(to > from)) return;
   double len = length.count();
   std::vector<const AnimationEvent*> sorted;

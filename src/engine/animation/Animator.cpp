@@ -31,10 +31,10 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
   _values.clear();
   if (!_controller) return;
   for (auto& p : _controller->parameters) {
-    float v = p.type == AnimatorControllerParameterType::Float ? p.defaultFloat
-              : p.type == AnimatorControllerParameterType::Int ? float(p.defaultInt)
+    float v = p.type == AnimatorControllerParameterType::Float  ? p.defaultFloat
+              : p.type == AnimatorControllerParameterType::Int  ? float(p.defaultInt)
               : p.type == AnimatorControllerParameterType::Bool ? float(p.defaultBool)
-                                                                 : 0.0f;
+                                                                : 0.0f;
     _values.emplace_back(p.name, Value{p.type, v});
   }
   _layers.resize(_controller->layers.size());
@@ -115,10 +115,12 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
   double length = Length(l, _layers[static_cast<std::size_t>(l)].current.state);
   int state = FindState(l, StringToHash(stateName));
   double offset = normalizedTimeOffset == KeepTime ? 0.0 : double(normalizedTimeOffset) * Length(l, state);
-  CrossFadeInFixedTime(stateName, Seconds{std::max(0.0f, normalizedTransitionDuration) * length}, l, Seconds{offset});
+  CrossFadeInFixedTime(stateName, Seconds{std::max(0.0f, normalizedTransitionDuration) * length}, l,
+                       Seconds{offset});
 }
 
-void Animator::CrossFadeInFixedTime(std::string_view stateName, Seconds duration, int layer, Seconds fixedTimeOffset) {
+void Animator::CrossFadeInFixedTime(std::string_view stateName, Seconds duration, int layer,
+                                    Seconds fixedTimeOffset) {
   int hash = StringToHash(stateName);
   int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
   for (int l = first; l <= last && l < layerCount(); ++l) {
@@ -246,7 +248,8 @@ bool Animator::TryTransitions(int layer) {
     int destination = FindState(layer, StringToHash(t.destination));
     if (destination < 0) return false;
     for (auto& c : t.conditions)
-      if (auto* v = Find(c.parameter); v && v->type == AnimatorControllerParameterType::Trigger) v->number = 0;
+      if (auto* v = Find(c.parameter); v && v->type == AnimatorControllerParameterType::Trigger)
+        v->number = 0;
     double duration = t.hasFixedDuration ? t.duration : t.duration * Length(layer, track.current.state);
     double offset = t.offset * Length(layer, destination);
     if (duration <= 0) {

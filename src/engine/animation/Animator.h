@@ -15,10 +15,10 @@ namespace engine {
 
 struct AnimatorStateInfo {
   int shortNameHash = 0;  // Animator::StringToHash of the state's name
-  int fullPathHash = 0;  // of "Layer.State"
+  int fullPathHash = 0;   // of "Layer.State"
   int tagHash = 0;
   float normalizedTime = 0;  // loops counted: 2.5 is half-way through the third pass
-  Seconds length{0};  // of one pass
+  Seconds length{0};         // of one pass
   float speed = 1;
   bool loop = false;
   [[nodiscard]] bool IsName(std::string_view name) const;
@@ -35,7 +35,9 @@ class Animator : public Component {
 
   // Starts every layer in its default state.
   void SetController(std::shared_ptr<AnimatorController> controller);
-  [[nodiscard]] const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return _controller; }
+  [[nodiscard]] const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const {
+    return _controller;
+  }
   [[nodiscard]] bool hasController() const { return _controller != nullptr; }
   [[nodiscard]] int layerCount() const;
 
@@ -77,7 +79,7 @@ class Animator : public Component {
  private:
   struct Track {
     int state = -1;
-    double time = 0;  // seconds into the state, loops counted
+    double time = 0;   // seconds into the state, loops counted
     double fired = 0;  // events are called up to here
   };
   struct Layer {

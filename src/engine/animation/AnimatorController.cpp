@@ -2,7 +2,8 @@
 
 namespace engine {
 
-AnimatorState& AnimatorController::AddState(std::string stateName, std::shared_ptr<AnimationClip> clip, int layer) {
+AnimatorState& AnimatorController::AddState(std::string stateName, std::shared_ptr<AnimationClip> clip,
+                                            int layer) {
   while (static_cast<int>(layers.size()) <= layer) {
     layers.emplace_back();
     if (layers.size() > 1) layers.back().name = "Layer " + std::to_string(layers.size() - 1);

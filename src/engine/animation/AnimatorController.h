@@ -28,10 +28,10 @@ struct AnimatorCondition {
 };
 
 struct AnimatorStateTransition {
-  std::string destination;  // a state of the same layer
+  std::string destination;                    // a state of the same layer
   std::vector<AnimatorCondition> conditions;  // all must hold; a used trigger is reset
   bool hasExitTime = false;
-  float exitTime = 1;  // normalized time of the source state from which it may go
+  float exitTime = 1;      // normalized time of the source state from which it may go
   float duration = 0.25f;  // seconds when hasFixedDuration, else a fraction of the source state's length
   bool hasFixedDuration = true;
   float offset = 0;  // normalized time the destination starts at
@@ -48,7 +48,7 @@ struct AnimatorState {
 struct AnimatorControllerLayer {
   std::string name = "Base Layer";
   std::vector<AnimatorState> states;
-  std::string defaultState;  // the first state when empty
+  std::string defaultState;                                  // the first state when empty
   std::vector<AnimatorStateTransition> anyStateTransitions;  // tried from whichever state plays
 };
 

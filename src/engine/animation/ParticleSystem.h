@@ -11,8 +11,8 @@
 namespace engine {
 
 struct ParticleSystemBurst {
-  Seconds time{0};  // into each cycle of the system
-  int count = 30;  // particles
+  Seconds time{0};     // into each cycle of the system
+  int count = 30;      // particles
   int cycleCount = 1;  // repeats within a cycle; 0 repeats until the cycle ends
   Seconds repeatInterval{0.01};
 };
@@ -46,7 +46,9 @@ class ParticleSystem : public Component {
   [[nodiscard]] bool isPlaying() const { return _state == State::Playing; }
   [[nodiscard]] bool isPaused() const { return _state == State::Paused; }
   [[nodiscard]] bool isStopped() const { return _state == State::Stopped; }
-  [[nodiscard]] bool isEmitting() const { return isPlaying() && emission.enabled && _delayLeft <= Seconds{0}; }
+  [[nodiscard]] bool isEmitting() const {
+    return isPlaying() && emission.enabled && _delayLeft <= Seconds{0};
+  }
   // Within the current cycle, 0..duration.
   [[nodiscard]] Seconds time() const { return _time; }
   // Cycles completed since Play.

@@ -56,7 +56,7 @@ class SphereCollider : public Collider {
 class CapsuleCollider : public Collider {
  public:
   float radius = 0.5f;
-  float height = 2;  // end to end, caps included
+  float height = 2;   // end to end, caps included
   int direction = 1;  // the local axis it lies along: 0 x, 1 y, 2 z
   [[nodiscard]] glm::vec3 ClosestPoint(glm::vec3 position) const override;
 

@@ -20,9 +20,9 @@ enum class QueryTriggerInteraction {
 };
 
 struct RaycastHit {
-  glm::vec3 point{0};  // world space
+  glm::vec3 point{0};   // world space
   glm::vec3 normal{0};  // of the surface hit, unit length
-  float distance = 0;  // from the ray's origin
+  float distance = 0;   // from the ray's origin
   Collider* collider = nullptr;
 };
 
@@ -43,18 +43,20 @@ class Physics {
                                    int layerMask = AllLayers,
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The same for the capsule around the segment point0..point1.
-  static int OverlapCapsuleNonAlloc(glm::vec3 point0, glm::vec3 point1, float radius, std::span<Collider*> results,
-                                    int layerMask = AllLayers,
+  static int OverlapCapsuleNonAlloc(glm::vec3 point0, glm::vec3 point1, float radius,
+                                    std::span<Collider*> results, int layerMask = AllLayers,
                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // The nearest hit along the ray within `maxDistance`; a ray that starts
   // inside a collider does not hit that one.
   [[nodiscard]] static std::optional<RaycastHit> Raycast(
-      glm::vec3 origin, glm::vec3 direction, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+      glm::vec3 origin, glm::vec3 direction, float maxDistance = Infinity,
+      int layerMask = DefaultRaycastLayers,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Every hit, nearest first.
   [[nodiscard]] static std::vector<RaycastHit> RaycastAll(
-      glm::vec3 origin, glm::vec3 direction, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+      glm::vec3 origin, glm::vec3 direction, float maxDistance = Infinity,
+      int layerMask = DefaultRaycastLayers,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The nearest hits that fit into `results`; returns how many were written.
   static int RaycastNonAlloc(glm::vec3 origin, glm::vec3 direction, std::span<RaycastHit> results,

@@ -181,7 +181,8 @@ int PhysicsWorld::Overlap(const btConvexShape& shape, glm::vec3 position, glm::q
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
       if (point.getDistance() > 1e-4f) return 0;
-      const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+      const btCollisionObject* other =
+          a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
       auto* collider = static_cast<Collider*>(other->getUserPointer());
       if (std::find(found->begin(), found->end(), collider) == found->end()) found->push_back(collider);
       return 0;
@@ -244,16 +245,17 @@ bool Physics::QueriesHitTriggers() {
   return g_queriesHitTriggers;
 }
 
-int Physics::OverlapSphereNonAlloc(glm::vec3 position, float radius, std::span<Collider*> results, int layerMask,
-                                   QueryTriggerInteraction triggers) {
+int Physics::OverlapSphereNonAlloc(glm::vec3 position, float radius, std::span<Collider*> results,
+                                   int layerMask, QueryTriggerInteraction triggers) {
   auto* world = PhysicsWorld::Instance();
   if (!world || results.empty() || !(radius >= 0)) return 0;
   btSphereShape shape(std::max(radius, 1e-4f));
   return world->Overlap(shape, position, glm::quat(1, 0, 0, 0), results, layerMask, triggers);
 }
 
-int Physics::OverlapCapsuleNonAlloc(glm::vec3 point0, glm::vec3 point1, float radius, std::span<Collider*> results,
-                                    int layerMask, QueryTriggerInteraction triggers) {
+int Physics::OverlapCapsuleNonAlloc(glm::vec3 point0, glm::vec3 point1, float radius,
+                                    std::span<Collider*> results, int layerMask,
+                                    QueryTriggerInteraction triggers) {
   auto* world = PhysicsWorld::Instance();
   if (!world || results.empty() || !(radius >= 0)) return 0;
   glm::vec3 axis = point1 - point0;
@@ -265,8 +267,8 @@ int Physics::OverlapCapsuleNonAlloc(glm::vec3 point0, glm::vec3 point1, float ra
   return world->Overlap(capsule, (point0 + point1) * 0.5f, turn, results, layerMask, triggers);
 }
 
-std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
-                                           QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                           int layerMask, QueryTriggerInteraction triggers) {
   auto hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
   if (hits.empty()) return std::nullopt;
   return hits.front();
@@ -275,7 +277,8 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
 std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;
-  if (auto* world = PhysicsWorld::Instance()) world->Ray(origin, direction, maxDistance, layerMask, triggers, hits);
+  if (auto* world = PhysicsWorld::Instance())
+    world->Ray(origin, direction, maxDistance, layerMask, triggers, hits);
   return hits;
 }
 

@@ -20,8 +20,8 @@ class PhysicsWorld {
 
   int Overlap(const btConvexShape& shape, glm::vec3 position, glm::quat rotation,
               std::span<Collider*> results, int layerMask, QueryTriggerInteraction triggers);
-  int Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
-          std::vector<RaycastHit>& hits);
+  int Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+          QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits);
 
   PhysicsWorld();
   ~PhysicsWorld();

@@ -29,7 +29,8 @@ std::vector<std::int16_t> DownmixToStereo(const std::vector<std::int16_t>& pcm, 
       sum[c % 2] += pcm[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
       ++count[c % 2];
     }
-    for (int s = 0; s < 2; ++s) out[f * 2 + static_cast<std::size_t>(s)] = static_cast<std::int16_t>(sum[s] / count[s]);
+    for (int s = 0; s < 2; ++s)
+      out[f * 2 + static_cast<std::size_t>(s)] = static_cast<std::int16_t>(sum[s] / count[s]);
   }
   return out;
 }
@@ -124,8 +125,9 @@ std::size_t OggRead(void* into, std::size_t size, std::size_t count, void* sourc
 }
 int OggSeek(void* source, ogg_int64_t offset, int whence) {
   auto& cursor = *static_cast<MemoryCursor*>(source);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(cursor.at)
-                                                                  : static_cast<ogg_int64_t>(cursor.bytes.size());
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(cursor.at)
+                                          : static_cast<ogg_int64_t>(cursor.bytes.size());
   ogg_int64_t to = base + offset;
   if (to < 0 || to > static_cast<ogg_int64_t>(cursor.bytes.size())) return -1;
   cursor.at = static_cast<std::size_t>(to);
@@ -184,7 +186,8 @@ AudioClip::AudioClip(std::string clipName, std::vector<std::int16_t> pcm, int ch
   _samples = static_cast<int>(_pcm.size() / static_cast<std::size_t>(_channels));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
+                                             int frequency) {
   if (lengthSamples <= 0 || channels < 1 || channels > 2 || frequency <= 0) {
     Log::Error("AudioClip '{}': length, channels (1 or 2) and frequency must be positive", name);
     return nullptr;
@@ -226,7 +229,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
-  std::size_t start = static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
+  std::size_t start =
+      static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
   if (offsetSamples < 0 || start + data.size() > _pcm.size()) return false;
   for (std::size_t i = 0; i < data.size(); ++i) _pcm[start + i] = ToPcm(data[i]);
   ++_version;
@@ -234,7 +238,8 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 }
 
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
-  std::size_t start = static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
+  std::size_t start =
+      static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
   if (offsetSamples < 0 || start + data.size() > _pcm.size()) return false;
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = _pcm[start + i] / 32767.0f;
   return true;

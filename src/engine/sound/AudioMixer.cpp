@@ -58,7 +58,8 @@ AudioMixer::AudioMixer(std::string mixerName) : name(std::move(mixerName)) {
 }
 
 AudioMixerGroup& AudioMixer::CreateGroup(std::string groupName, AudioMixerGroup* parent) {
-  _groups.push_back(std::make_unique<AudioMixerGroup>(std::move(groupName), *this, parent ? parent : &master()));
+  _groups.push_back(
+      std::make_unique<AudioMixerGroup>(std::move(groupName), *this, parent ? parent : &master()));
   return *_groups.back();
 }
 
@@ -76,6 +77,11 @@ AudioMixerGroup* AudioMixer::FindGroup(std::string_view groupName) const {
   for (auto& g : _groups)
     if (g->name == groupName) return g.get();
   return nullptr;
+}
+
+std::shared_ptr<AudioMixerGroup> AudioMixer::Share(AudioMixerGroup& group) {
+  if (&group.mixer() != this) return nullptr;
+  return std::shared_ptr<AudioMixerGroup>(shared_from_this(), &group);
 }
 
 void AudioMixer::ExposeParameter(std::string parameter, AudioMixerGroup& group, AudioMixerProperty property) {

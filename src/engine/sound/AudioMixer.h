@@ -18,7 +18,7 @@ class AudioMixer;
 
 // What an exposed parameter moves.
 enum class AudioMixerProperty {
-  Volume,  // dB; -80 and below is silence
+  Volume,         // dB; -80 and below is silence
   LowpassCutoff,  // Hz; 22000 and above leaves the group unfiltered
 };
 
@@ -59,13 +59,15 @@ class AudioMixerSnapshot {
   // Moves the mixer to this snapshot over `duration` of real time (at once for 0).
   void TransitionTo(Seconds duration);
 
-  AudioMixerSnapshot(std::string snapshotName, AudioMixer& owner) : name(std::move(snapshotName)), _mixer(&owner) {}
+  AudioMixerSnapshot(std::string snapshotName, AudioMixer& owner)
+      : name(std::move(snapshotName)), _mixer(&owner) {}
 
  private:
   AudioMixer* _mixer;
 };
 
-class AudioMixer {
+// Make mixers with std::make_shared: sources hold their groups through the mixer's ownership.
+class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
  public:
   explicit AudioMixer(std::string mixerName);
   AudioMixer(const AudioMixer&) = delete;
@@ -80,6 +82,9 @@ class AudioMixer {
   // Groups whose path from the master ("Master/Sfx/UI") contains `subPath`.
   std::vector<AudioMixerGroup*> FindMatchingGroups(std::string_view subPath) const;
   AudioMixerGroup* FindGroup(std::string_view groupName) const;
+  // A handle to one of this mixer's groups that keeps the mixer alive, for
+  // AudioSource::outputAudioMixerGroup. Null for a group of another mixer.
+  [[nodiscard]] std::shared_ptr<AudioMixerGroup> Share(AudioMixerGroup& group);
 
   // Exposes one property of one group under a name. A name already exposed is rebound.
   void ExposeParameter(std::string parameter, AudioMixerGroup& group, AudioMixerProperty property);

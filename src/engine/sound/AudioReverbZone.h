@@ -7,9 +7,34 @@
 namespace engine {
 
 enum class AudioReverbPreset {
-  Off, Generic, PaddedCell, Room, Bathroom, Livingroom, Stoneroom, Auditorium, Concerthall, Cave, Arena,
-  Hangar, CarpetedHallway, Hallway, StoneCorridor, Alley, Forest, City, Mountains, Quarry, Plain,
-  ParkingLot, SewerPipe, Underwater, Drugged, Dizzy, Psychotic, User,
+  Off,
+  Generic,
+  PaddedCell,
+  Room,
+  Bathroom,
+  Livingroom,
+  Stoneroom,
+  Auditorium,
+  Concerthall,
+  Cave,
+  Arena,
+  Hangar,
+  CarpetedHallway,
+  Hallway,
+  StoneCorridor,
+  Alley,
+  Forest,
+  City,
+  Mountains,
+  Quarry,
+  Plain,
+  ParkingLot,
+  SewerPipe,
+  Underwater,
+  Drugged,
+  Dizzy,
+  Psychotic,
+  User,
 };
 
 class AudioReverbZone : public Component {
@@ -37,7 +62,7 @@ class AudioReverbZone : public Component {
   float HFReference = 5000;
   float LFReference = 250;
   float diffusion = 100;  // percent
-  float density = 100;  // percent
+  float density = 100;    // percent
 
   // Which preset's character (echo shape, modulation) the levels above sit on.
   [[nodiscard]] AudioReverbPreset basePreset() const { return _base; }

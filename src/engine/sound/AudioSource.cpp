@@ -31,10 +31,14 @@ void AudioSource::SetCustomCurve(AudioSourceCurveType type, AnimationCurve curve
 AnimationCurve AudioSource::GetCustomCurve(AudioSourceCurveType type) const {
   if (auto& curve = _curves[Index(type)]) return *curve;
   switch (type) {
-    case AudioSourceCurveType::SpatialBlend: return AnimationCurve::Constant(0, 1, spatialBlend);
-    case AudioSourceCurveType::ReverbZoneMix: return AnimationCurve::Constant(0, 1, reverbZoneMix);
-    case AudioSourceCurveType::Spread: return AnimationCurve::Constant(0, 1, spread / 360.0f);
-    default: return AnimationCurve::Linear(0, 1, 1, 0);
+    case AudioSourceCurveType::SpatialBlend:
+      return AnimationCurve::Constant(0, 1, spatialBlend);
+    case AudioSourceCurveType::ReverbZoneMix:
+      return AnimationCurve::Constant(0, 1, reverbZoneMix);
+    case AudioSourceCurveType::Spread:
+      return AnimationCurve::Constant(0, 1, spread / 360.0f);
+    default:
+      return AnimationCurve::Linear(0, 1, 1, 0);
   }
 }
 
@@ -71,7 +75,7 @@ void AudioSource::Play() {
     Log::Warning("AudioSource on '{}' cannot play while it is disabled", Owner().name);
     return;
   }
-  if (!clip) return;
+  if (!clip || clip->samples() <= 0) return;
   if (_state == PlayState::Paused && _playingClip == clip) {
     UnPause();
     return;
@@ -87,7 +91,7 @@ void AudioSource::PlayDelayed(Seconds delay) {
 
 void AudioSource::PlayScheduled(Seconds dspTime) {
   if (!_system && AudioSystem::Current()) AudioSystem::Current()->Register(*this);
-  if (!_system || !clip) return;
+  if (!_system || !clip || clip->samples() <= 0) return;
   if (!IsActiveAndEnabled()) {
     Log::Warning("AudioSource on '{}' cannot play while it is disabled", Owner().name);
     return;

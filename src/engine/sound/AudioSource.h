@@ -22,8 +22,8 @@ class AudioSystem;
 // How volume falls between minDistance and maxDistance.
 enum class AudioRolloffMode {
   Logarithmic,  // minDistance / distance, held at its value at maxDistance
-  Linear,  // from 1 at minDistance to 0 at maxDistance
-  Custom,  // the CustomRolloff curve over distance / maxDistance
+  Linear,       // from 1 at minDistance to 0 at maxDistance
+  Custom,       // the CustomRolloff curve over distance / maxDistance
 };
 
 // Curves over distance / maxDistance that replace a constant setting.
@@ -40,23 +40,23 @@ class AudioSource : public Component {
   std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;  // null plays straight to the output
 
   float volume = 1;  // 0..1, linear
-  float pitch = 1;  // speed and pitch factor; a negative value plays forward at its size
+  float pitch = 1;   // speed and pitch factor; a negative value plays forward at its size
   bool loop = false;
-  bool mute = false;  // silent, but time goes on
+  bool mute = false;        // silent, but time goes on
   bool playOnAwake = true;  // plays when enabled
-  int priority = 128;  // 0 most important .. 256 least; decides who keeps a voice when voices run out
-  float panStereo = 0;  // -1 left .. 1 right, for the 2D part of the sound
-  float spatialBlend = 0;  // 0 is 2D (no distance, no direction), 1 is fully 3D
-  float spread = 0;  // degrees, 0..360: how far the 3D sound widens around its direction
-  float dopplerLevel = 1;  // 0 turns the pitch shift of motion off
-  float minDistance = 1;  // world units within which a 3D sound is at full volume
+  int priority = 128;       // 0 most important .. 256 least; decides who keeps a voice when voices run out
+  float panStereo = 0;      // -1 left .. 1 right, for the 2D part of the sound
+  float spatialBlend = 0;   // 0 is 2D (no distance, no direction), 1 is fully 3D
+  float spread = 0;         // degrees, 0..360: how far the 3D sound widens around its direction
+  float dopplerLevel = 1;   // 0 turns the pitch shift of motion off
+  float minDistance = 1;    // world units within which a 3D sound is at full volume
   float maxDistance = 500;  // world units where attenuation stops
   AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
-  float reverbZoneMix = 1;  // 0..1.1, how much is sent to the reverb of the zone around the listener
+  float reverbZoneMix = 1;     // 0..1.1, how much is sent to the reverb of the zone around the listener
   bool bypassEffects = false;  // ignore this object's filter components
   bool bypassListenerEffects = false;
   bool bypassReverbZones = false;
-  bool ignoreListenerPause = false;  // plays on while AudioListener::SetPause(true)
+  bool ignoreListenerPause = false;   // plays on while AudioListener::SetPause(true)
   bool ignoreListenerVolume = false;  // unaffected by AudioListener::SetVolume
   bool spatialize = false;  // a request for a head-related renderer; this output pans in stereo either way
   AudioVelocityUpdateMode velocityUpdateMode = AudioVelocityUpdateMode::Auto;

@@ -76,8 +76,8 @@ struct AudioSystem::Impl {
   std::unordered_map<const AudioClip*, ClipBuffers> buffers;
 
   std::int64_t rendered = 0;  // loopback frames since it opened
-  Seconds clockBase{0};  // the clock's reading when the current output opened
-  Seconds openedAt{0};  // real time at opening, for outputs without a clock of their own
+  Seconds clockBase{0};       // the clock's reading when the current output opened
+  Seconds openedAt{0};        // real time at opening, for outputs without a clock of their own
   bool deviceClock = false;
   bool recording = false;
   std::vector<std::int16_t> recorded;
@@ -188,7 +188,8 @@ AudioSystem::AudioSystem(Engine& engine, Settings settings)
   g_current = this;
   Open();
   // Late in the frame's late phase, so that whatever moved or set sources this frame is heard.
-  _hook = engine.AddHook(FramePhase::LateUpdate, [this] { Update(); }, 1000);
+  _hook = engine.AddHook(
+      FramePhase::LateUpdate, [this] { Update(); }, 1000);
 }
 
 AudioSystem::~AudioSystem() {
@@ -244,16 +245,21 @@ void AudioSystem::Open() {
       return;
     }
   } else {
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    m.renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    m.renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (open && m.renderSamples) m.device = open(nullptr);
     if (!m.device) {
       Log::Warning("The loopback sound renderer is not available; sound stays silent");
       return;
     }
   }
-  std::vector<ALCint> attributes = {ALC_FREQUENCY, m.sampleRate, ALC_MONO_SOURCES, config.numRealVoices * 2 + 2,
-                                    ALC_STEREO_SOURCES, 1, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 1};
+  std::vector<ALCint> attributes = {ALC_FREQUENCY,           m.sampleRate,
+                                    ALC_MONO_SOURCES,        config.numRealVoices * 2 + 2,
+                                    ALC_STEREO_SOURCES,      1,
+                                    ALC_HRTF_SOFT,           ALC_FALSE,
+                                    ALC_MAX_AUXILIARY_SENDS, 1};
   if (_settings.output == AudioOutput::Loopback) {
     // Without the output limiter, whose look-ahead delays everything by a
     // millisecond, a rendered sample is exactly where its source put it; a
@@ -273,7 +279,8 @@ void AudioSystem::Open() {
   }
   m.output = _settings.output;
   if (m.output == AudioOutput::Device && alcIsExtensionPresent(m.device, "ALC_SOFT_device_clock")) {
-    m.getInteger64 = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(m.device, "alcGetInteger64vSOFT"));
+    m.getInteger64 =
+        reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(m.device, "alcGetInteger64vSOFT"));
     m.deviceClock = m.getInteger64 != nullptr;
   }
   alDistanceModel(AL_NONE);
@@ -318,7 +325,8 @@ void AudioSystem::Open() {
     m.slotOn = false;
     m.slotGain = -1;
     std::memset(&m.applied, 0, sizeof m.applied);
-    if (alGetError() != AL_NO_ERROR) Log::Warning("The sound output's filters and reverb are not all available");
+    if (alGetError() != AL_NO_ERROR)
+      Log::Warning("The sound output's filters and reverb are not all available");
   }
 }
 
@@ -363,7 +371,8 @@ void AudioSystem::Unregister(AudioSource& source) {
 }
 
 void AudioSystem::AddListener(AudioListener& listener) {
-  if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end()) _listeners.push_back(&listener);
+  if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end())
+    _listeners.push_back(&listener);
 }
 void AudioSystem::RemoveListener(AudioListener& listener) {
   std::erase(_listeners, &listener);
@@ -443,7 +452,8 @@ void AudioSystem::PauseSource(AudioSource& source, bool paused) {
   } else {
     source._baseFrame = double(at);
     source._baseDsp = DspTime();
-    source._rate = paused || source._held ? 0.0 : source._playingClip->frequency() * double(source._effectivePitch);
+    source._rate =
+        paused || source._held ? 0.0 : source._playingClip->frequency() * double(source._effectivePitch);
   }
 }
 
@@ -478,7 +488,7 @@ void AudioSystem::Refresh(AudioSource& source) {
   if (source._state == S::Scheduled) {
     Seconds now = DspTime();
     if (!Due(source)) return;
-    if (!source.clip) {
+    if (!source.clip || source.clip->samples() <= 0) {
       StopSource(source);
       return;
     }
@@ -529,8 +539,9 @@ void AudioSystem::Apply(AudioSource& source) {
     return source._curves[static_cast<std::size_t>(type)];
   };
 
-  float blend = curve(AudioSourceCurveType::SpatialBlend) ? curve(AudioSourceCurveType::SpatialBlend)->Evaluate(normalized)
-                                                          : source.spatialBlend;
+  float blend = curve(AudioSourceCurveType::SpatialBlend)
+                    ? curve(AudioSourceCurveType::SpatialBlend)->Evaluate(normalized)
+                    : source.spatialBlend;
   blend = std::clamp(blend, 0.0f, 1.0f);
   float attenuation = 1;
   float minDistance = std::max(source.minDistance, 0.0f);
@@ -587,7 +598,8 @@ void AudioSystem::Apply(AudioSource& source) {
       source._baseFrame = double(at);
       source._baseDsp = DspTime();
       source._effectivePitch = pitch;
-      source._rate = source._state == S::Playing && !held ? source._playingClip->frequency() * double(pitch) : 0.0;
+      source._rate =
+          source._state == S::Playing && !held ? source._playingClip->frequency() * double(pitch) : 0.0;
     }
     return;
   }
@@ -629,8 +641,9 @@ void AudioSystem::Apply(AudioSource& source) {
 
   float send = 0;
   if (m.slotOn && !source.bypassReverbZones) {
-    send = curve(AudioSourceCurveType::ReverbZoneMix) ? curve(AudioSourceCurveType::ReverbZoneMix)->Evaluate(normalized)
-                                                      : source.reverbZoneMix;
+    send = curve(AudioSourceCurveType::ReverbZoneMix)
+               ? curve(AudioSourceCurveType::ReverbZoneMix)->Evaluate(normalized)
+               : source.reverbZoneMix;
     send = std::clamp(send, 0.0f, 1.0f);
   }
   if (send != voice.send) {
@@ -653,8 +666,9 @@ void AudioSystem::ApplyAll() {
       if (!zone->IsActiveAndEnabled() || zone->reverbPreset() == AudioReverbPreset::Off) continue;
       float d = glm::length(_listenerPosition - zone->transform().position());
       float w = d <= zone->minDistance ? 1.0f
-                : d >= zone->maxDistance ? 0.0f
-                                         : 1.0f - (d - zone->minDistance) / (zone->maxDistance - zone->minDistance);
+                : d >= zone->maxDistance
+                    ? 0.0f
+                    : 1.0f - (d - zone->minDistance) / (zone->maxDistance - zone->minDistance);
       if (w > weight) {
         weight = w;
         best = zone;
@@ -718,7 +732,8 @@ void AudioSystem::ApplyAll() {
   auto sources = _sources;
   for (auto* source : sources) {
     Refresh(*source);
-    if (source->_state != AudioSource::PlayState::Stopped && source->_state != AudioSource::PlayState::Scheduled)
+    if (source->_state != AudioSource::PlayState::Stopped &&
+        source->_state != AudioSource::PlayState::Scheduled)
       Apply(*source);
   }
   // Sources that had to play without a voice take free ones, most important first.
@@ -744,7 +759,8 @@ bool AudioSystem::Due(const AudioSource& source) const {
 }
 
 std::int64_t AudioSystem::StartFrame(const AudioSource& source) const {
-  return static_cast<std::int64_t>(std::llround((source._startDsp - _impl->clockBase).count() * _impl->sampleRate));
+  return static_cast<std::int64_t>(
+      std::llround((source._startDsp - _impl->clockBase).count() * _impl->sampleRate));
 }
 
 void AudioSystem::StartDue() {
@@ -792,13 +808,15 @@ void AudioSystem::Update() {
   auto& m = *_impl;
   double dt = Time().unscaledDeltaTime.count();
   TakeListener();
-  if (dt > 0 && _hasListenerPosition) _listenerVelocity = (_listenerPosition - _lastListenerPosition) / float(dt);
+  if (dt > 0 && _hasListenerPosition)
+    _listenerVelocity = (_listenerPosition - _lastListenerPosition) / float(dt);
   _lastListenerPosition = _listenerPosition;
   _hasListenerPosition = true;
   for (auto* source : _sources) {
     if (source->Owner().IsDestroying()) continue;
     glm::vec3 position = source->transform().position();
-    if (dt > 0 && source->_hasLastPosition) source->_velocity = (position - source->_lastPosition) / float(dt);
+    if (dt > 0 && source->_hasLastPosition)
+      source->_velocity = (position - source->_lastPosition) / float(dt);
     source->_lastPosition = position;
     source->_hasLastPosition = true;
   }

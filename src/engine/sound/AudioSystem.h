@@ -31,9 +31,9 @@ class AudioSource;
 class Engine;
 
 enum class AudioOutput {
-  Device,  // the system's default sound device; silent (with one warning) when there is none
+  Device,    // the system's default sound device; silent (with one warning) when there is none
   Loopback,  // renders 16-bit stereo into memory on demand: tests and recording
-  Silent,  // no output at all; sources still keep time
+  Silent,    // no output at all; sources still keep time
 };
 
 struct AudioConfiguration {

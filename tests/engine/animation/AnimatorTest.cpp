@@ -22,7 +22,8 @@ struct Listener : Component {
       OnMessage(call, [this, call](std::string_view) { heard.emplace_back(call, Time().time.count()); });
   }
   int Count(std::string_view call) const {
-    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](auto& h) { return h.first == call; }));
+    return static_cast<int>(
+        std::count_if(heard.begin(), heard.end(), [&](auto& h) { return h.first == call; }));
   }
 };
 
@@ -114,7 +115,8 @@ TEST_F(AnimatorFixture, PlayAndCrossFadeMoveBetweenStates) {
   Run(Seconds{0.25});
   EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 0.02f);
   animator->Play(Animator::StringToHash("Walk"));
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 0.02f) << "already playing: keeps its time";
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 0.02f)
+      << "already playing: keeps its time";
 
   animator->CrossFade("Idle", 0.5f);  // half of Walk's second
   EXPECT_TRUE(animator->IsInTransition(0));
@@ -133,7 +135,8 @@ TEST_F(AnimatorFixture, PlayAndCrossFadeMoveBetweenStates) {
 TEST_F(AnimatorFixture, ParametersDriveTransitions) {
   auto& idle = controller->layers[0].states[0];
   idle.transitions.push_back({"Walk", {{AnimatorConditionMode::If, "Moving", 0}}, false, 1, 0, true, 0});
-  controller->layers[0].anyStateTransitions.push_back({"Jump", {{AnimatorConditionMode::If, "Hop", 0}}, false, 1, 0.1f, true, 0});
+  controller->layers[0].anyStateTransitions.push_back(
+      {"Jump", {{AnimatorConditionMode::If, "Hop", 0}}, false, 1, 0.1f, true, 0});
   auto& jumpState = controller->layers[0].states[2];
   jumpState.transitions.push_back({"Idle", {}, true, 1, 0, true, 0});
   animator->SetController(controller);

@@ -15,9 +15,8 @@ struct Particles : ::testing::Test {
     system->main.duration = Seconds{2};
     system->emission.bursts.push_back({Seconds{0}, 10, 1, Seconds{0.01}});
     system->emission.bursts.push_back({Seconds{1}, 5, 2, Seconds{0.5}});
-    bursts = system->onBurst.Subscribe([this](const ParticleSystemBurst&, int count) {
-      fired.emplace_back(Time().time.count(), count);
-    });
+    bursts = system->onBurst.Subscribe(
+        [this](const ParticleSystemBurst&, int count) { fired.emplace_back(Time().time.count(), count); });
   }
   void Run(Seconds span) {
     for (Seconds t{0}; t < span - Seconds{1e-9}; t += Frame) e.Frame(Frame);

@@ -20,8 +20,8 @@ T& Make(glm::vec3 position, int layer = 0) {
 }
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-  EXPECT_NEAR(glm::distance(actual, expected), 0, 1e-3) << what << ": (" << actual.x << ", " << actual.y << ", "
-                                                          << actual.z << ")";
+  EXPECT_NEAR(glm::distance(actual, expected), 0, 1e-3)
+      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 struct PhysicsQueries : ::testing::Test {
@@ -38,7 +38,8 @@ TEST_F(PhysicsQueries, OverlapWritesNoMoreThanTheBufferHolds) {
   for (std::size_t i = 3; i < buffer.size(); ++i) buffer[i] = sentinel;
   EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1, std::span(buffer).first(3)), 3);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(buffer[i], nullptr);
-  for (std::size_t i = 3; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], sentinel) << "slot " << i << " was written";
+  for (std::size_t i = 3; i < buffer.size(); ++i)
+    EXPECT_EQ(buffer[i], sentinel) << "slot " << i << " was written";
   EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1, std::span(buffer).first(8)), 5);
   EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1, std::span<Collider*>()), 0);
 }
@@ -57,7 +58,8 @@ TEST_F(PhysicsQueries, LayerMasksAndTriggersChooseWhatIsFound) {
   EXPECT_EQ(overlap(1 << 5), (std::vector<Collider*>{&area}));
   EXPECT_EQ(overlap(1 << 8 | 1 << 0), (std::vector<Collider*>{&floor, &surface}));
   EXPECT_EQ(overlap(1 << 3), (std::vector<Collider*>{}));
-  EXPECT_EQ(overlap(Physics::AllLayers, QueryTriggerInteraction::Ignore), (std::vector<Collider*>{&floor, &surface}));
+  EXPECT_EQ(overlap(Physics::AllLayers, QueryTriggerInteraction::Ignore),
+            (std::vector<Collider*>{&floor, &surface}));
   Physics::SetQueriesHitTriggers(false);
   EXPECT_EQ(overlap(1 << 5), (std::vector<Collider*>{}));
   EXPECT_EQ(overlap(1 << 5, QueryTriggerInteraction::Collide), (std::vector<Collider*>{&area}));
@@ -71,7 +73,8 @@ TEST_F(PhysicsQueries, CapsuleOverlapSpansItsSegment) {
   top.radius = bottom.radius = 0.4f;
   std::array<Collider*, 8> found{};
   int n = Physics::OverlapCapsuleNonAlloc({0, -1, 0}, {0, 1, 0}, 0.5f, found);
-  EXPECT_EQ(std::vector<Collider*>(found.begin(), found.begin() + n), (std::vector<Collider*>{&top, &bottom}));
+  EXPECT_EQ(std::vector<Collider*>(found.begin(), found.begin() + n),
+            (std::vector<Collider*>{&top, &bottom}));
   // Lying along x, the same capsule reaches the sphere at x = 2 instead.
   n = Physics::OverlapCapsuleNonAlloc({-1.2f, 0, 0}, {1.2f, 0, 0}, 0.5f, found);
   ASSERT_EQ(n, 1);

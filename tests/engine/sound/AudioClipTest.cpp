@@ -20,12 +20,14 @@ std::vector<std::int16_t> Sine(double hz, int frames, int channels, int rate) {
   std::vector<std::int16_t> pcm;
   for (int i = 0; i < frames; ++i)
     for (int c = 0; c < channels; ++c)
-      pcm.push_back(static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * hz * (c + 1) * i / rate))));
+      pcm.push_back(static_cast<std::int16_t>(
+          std::lround(12000 * std::sin(2 * std::numbers::pi * hz * (c + 1) * i / rate))));
   return pcm;
 }
 
 // A WAV of another sample width, written by hand.
-std::vector<std::byte> Wav(int format, int bits, int channels, int rate, const std::vector<std::int16_t>& pcm) {
+std::vector<std::byte> Wav(int format, int bits, int channels, int rate,
+                           const std::vector<std::int16_t>& pcm) {
   auto bytes = WavFile::Encode({}, channels, rate);
   auto put16 = [&](std::size_t at, int v) {
     bytes[at] = std::byte(v & 0xFF);
@@ -135,8 +137,9 @@ TEST(AudioClip, DecodesWavOfEverySampleWidth) {
     const char* what;
     std::vector<std::byte> bytes;
   };
-  for (auto& [what, bytes] : {Case{"16-bit", WavFile::Encode(pcm, 2, 44100)}, Case{"8-bit", Wav(1, 8, 2, 44100, pcm)},
-                              Case{"24-bit", Wav(1, 24, 2, 44100, pcm)}, Case{"float", Wav(3, 32, 2, 44100, pcm)}}) {
+  for (auto& [what, bytes] :
+       {Case{"16-bit", WavFile::Encode(pcm, 2, 44100)}, Case{"8-bit", Wav(1, 8, 2, 44100, pcm)},
+        Case{"24-bit", Wav(1, 24, 2, 44100, pcm)}, Case{"float", Wav(3, 32, 2, 44100, pcm)}}) {
     auto clip = AudioClip::FromBytes(bytes, "tone");
     ASSERT_TRUE(clip) << what;
     EXPECT_EQ(clip->channels(), 2) << what;
@@ -156,7 +159,8 @@ TEST(AudioClip, RefusesWhatItCannotRead) {
   auto fakeOgg = junk;
   std::memcpy(fakeOgg.data(), "OggS", 4);
   LogCapture log;
-  for (auto* bytes : {&cut, &noData, &junk, &fakeOgg}) EXPECT_EQ(AudioClip::FromBytes(*bytes, "bad"), nullptr);
+  for (auto* bytes : {&cut, &noData, &junk, &fakeOgg})
+    EXPECT_EQ(AudioClip::FromBytes(*bytes, "bad"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 4);
   EXPECT_EQ(AudioClip::Load(test::TempDir() / "missing.ogg"), nullptr);
 
@@ -173,7 +177,8 @@ TEST(AudioClip, DecodesOggVorbisFromBytesAndFiles) {
   auto pcm = Sine(440, 44100, 2, 44100);
   auto bytes = Ogg(pcm, 2, 44100);
   auto path = test::TempDir() / "tone.ogg";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   auto clip = AudioClip::Load(path);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name, "tone");

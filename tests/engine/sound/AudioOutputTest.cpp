@@ -3,6 +3,7 @@
 #include "Listening.h"
 
 #include "engine/core/Log.h"
+#include "engine/sound/AudioMixer.h"
 #include "engine/sound/WavFile.h"
 
 #include <fstream>
@@ -109,7 +110,6 @@ TEST_F(OneVoice, TheMoreImportantSourceKeepsTheVoice) {
   EXPECT_TRUE(unimportant.isVirtual()) << "no voice is taken from a more important source";
 }
 
-
 }  // namespace
 namespace {
 
@@ -160,6 +160,75 @@ TEST(Recording, FramesRenderTheirTimeAndAWavFileHoldsIt) {
   EXPECT_EQ(back->frequency(), Rate);
   EXPECT_EQ(back->samples(), 24000);
   EXPECT_FALSE(WavFile::Write(test::TempDir() / "no" / "such" / "dir.wav", recorded, 2, Rate));
+}
+
+}  // namespace
+namespace {
+
+TEST_F(Output, APausedSourceResumesAtItsTimeAfterAReset) {
+  // What a pause of every source around a rebuilt output looks like to its callers.
+  auto& source = Source(Tones({{1000, 0.5}}, 2), {}, false);
+  source.Play();
+  (void)Listen(0.3, 0);
+  source.Pause();
+  Seconds saved = source.time();
+  EXPECT_NEAR(saved.count(), 0.3, 0.01);
+  ASSERT_TRUE(AudioSettings::Reset());
+  EXPECT_FALSE(source.isPlaying());
+  ASSERT_TRUE(source.SetTime(saved));
+  source.Play();
+  EXPECT_NEAR(source.time().count(), saved.count(), 1e-3);
+  (void)audio.Render(Rate / 10);
+  EXPECT_NEAR(source.time().count(), saved.count() + 0.1, 1e-3);
+}
+
+TEST_F(Output, TheListenersVolumeAndPauseReachTheSourcesThatHeedThem) {
+  auto& heeding = Source(Tones({{1000, 0.5}}, 1));
+  auto& deaf = Source(Tones({{1000, 0.5}}, 1));
+  heeding.panStereo = -1;
+  deaf.panStereo = 1;
+  deaf.ignoreListenerVolume = deaf.ignoreListenerPause = true;
+  heeding.Play();
+  deaf.Play();
+  auto before = Listen(0.2);
+  AudioListener::SetVolume(0.5f);
+  auto quieter = Listen(0.2);
+  EXPECT_NEAR(Db(Rms(quieter, Left) / Rms(before, Left)), Db(0.5), 0.1);
+  EXPECT_NEAR(Db(Rms(quieter, Right) / Rms(before, Right)), 0, 0.1);
+  AudioListener::SetVolume(1);
+  AudioListener::SetPause(true);
+  (void)Listen(0.05, 0);
+  auto held = heeding.timeSamples();
+  auto paused = Listen(0.2, 0);
+  EXPECT_LT(Rms(paused, Left, 100), 1e-4);
+  EXPECT_GT(Rms(paused, Right), 0.3);
+  EXPECT_EQ(heeding.timeSamples(), held);
+  EXPECT_TRUE(heeding.isPlaying()) << "held, not paused by itself";
+  AudioListener::SetPause(false);
+  (void)Listen(0.1, 0);
+  EXPECT_GT(heeding.timeSamples(), held);
+}
+
+TEST(AudioMixer, SnapshotsMoveTheGroupsOverTime) {
+  Engine e;
+  AudioMixer mixer("Main");
+  auto& sfx = mixer.CreateGroup("Sfx");
+  mixer.ExposeParameter("SfxBusVol", sfx, AudioMixerProperty::Volume);
+  ASSERT_NE(mixer.FindSnapshot("Snapshot"), nullptr) << "every mixer starts with one";
+  auto& quiet = mixer.CreateSnapshot("Quiet");
+  quiet.volumeDb["Sfx"] = -20;
+  quiet.TransitionTo(Seconds{1});
+  for (int i = 0; i < 30; ++i) e.Frame(Seconds{1.0 / 60});
+  EXPECT_NEAR(*mixer.GetFloat("SfxBusVol"), -10, 0.1) << "half-way";
+  for (int i = 0; i < 40; ++i) e.Frame(Seconds{1.0 / 60});
+  EXPECT_FLOAT_EQ(*mixer.GetFloat("SfxBusVol"), -20);
+  mixer.SetFloat("SfxBusVol", -3);
+  mixer.FindSnapshot("Snapshot")->TransitionTo(Seconds{0});
+  EXPECT_FLOAT_EQ(*mixer.GetFloat("SfxBusVol"), -3) << "a set parameter stays put";
+  mixer.ClearFloat("SfxBusVol");
+  EXPECT_FLOAT_EQ(*mixer.GetFloat("SfxBusVol"), 0);
+  EXPECT_FALSE(mixer.GetFloat("Nope"));
+  EXPECT_EQ(mixer.FindMatchingGroups("Master/Sfx").size(), 1u);
 }
 
 }  // namespace

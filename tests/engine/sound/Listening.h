@@ -41,7 +41,8 @@ inline double Db(double ratio) {
 }
 
 // RMS of one ear over frames [from, to), full scale 1.
-inline double Rms(const std::vector<std::int16_t>& stereo, Ear ear, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+inline double Rms(const std::vector<std::int16_t>& stereo, Ear ear, std::size_t from = 0,
+                  std::size_t to = SIZE_MAX) {
   to = std::min(to, stereo.size() / 2);
   double sum = 0;
   for (std::size_t i = from; i < to; ++i) {
@@ -74,7 +75,7 @@ inline long FirstSound(const std::vector<std::int16_t>& stereo, Ear ear, int thr
 // the origin facing +z.
 struct LoopbackTest : ::testing::Test {
   explicit LoopbackTest(engine::AudioConfiguration configuration = {})
-        : audio(app, {engine::AudioOutput::Loopback, false, configuration}) {
+      : audio(app, {engine::AudioOutput::Loopback, false, configuration}) {
     auto& ears = engine::SceneObject::Create("Listener");
     ears.AddComponent<engine::AudioListener>();
     listener = &ears.transform();

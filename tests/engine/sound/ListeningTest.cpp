@@ -33,12 +33,13 @@ TEST_F(Listening, MixerGroupsAndTheirExposedParametersSetTheLevel) {
   auto& ui = mixer->CreateGroup("UI", &sfx);
   mixer->ExposeParameter("SfxBusVol", sfx, AudioMixerProperty::Volume);
   auto& source = Source(Tones({{1000, 0.5}}, 1));
-  source.outputAudioMixerGroup = std::shared_ptr<AudioMixerGroup>(mixer, &ui);
+  source.outputAudioMixerGroup = mixer->Share(ui);
   source.Play();
   double reference = Rms(Listen(0.2), Left);
 
   ASSERT_TRUE(mixer->SetFloat("SfxBusVol", -12));
-  EXPECT_NEAR(Db(Rms(Listen(0.2), Left) / reference), -12, 0.1) << "a parent group's volume reaches its children";
+  EXPECT_NEAR(Db(Rms(Listen(0.2), Left) / reference), -12, 0.1)
+      << "a parent group's volume reaches its children";
   EXPECT_FALSE(mixer->SetFloat("NoSuchParam", 0));
   ASSERT_TRUE(mixer->SetFloat("SfxBusVol", AudioMixerGroup::SilentDb));
   EXPECT_LT(Rms(Listen(0.2), Left), 1e-4) << "-80 dB is silence";
@@ -60,13 +61,14 @@ TEST_F(Listening, LowPassTakesTheHighBandOut) {
     const char* how;
     float cutoff;
   };
-  for (auto [how, cutoff] : {Case{"filter component", 1000}, Case{"filter component", 1500}, Case{"mixer group", 1500}}) {
+  for (auto [how, cutoff] :
+       {Case{"filter component", 1000}, Case{"filter component", 1500}, Case{"mixer group", 1500}}) {
     AudioLowPassFilter* filter = nullptr;
     if (std::string(how) == "filter component") {
       filter = &source.Owner().AddComponent<AudioLowPassFilter>();
       filter->cutoffFrequency = cutoff;
     } else {
-      source.outputAudioMixerGroup = std::shared_ptr<AudioMixerGroup>(mixer, &music);
+      source.outputAudioMixerGroup = mixer->Share(music);
       mixer->SetFloat("GameMusicFilter", cutoff);
     }
     auto muffled = Listen(0.25);
@@ -95,7 +97,8 @@ TEST_F(Listening, ThreeDSourceFadesWithDistanceAndPans) {
   EXPECT_NEAR(Db(Rms(ahead, Right) / reference), 0, 0.1) << "straight ahead is centred";
 
   source.transform().SetPosition({0, 0, 6});
-  EXPECT_NEAR(Db(Rms(Listen(0.2), Left) / reference), Db(0.5), 0.2) << "linear: half-way down at half the range";
+  EXPECT_NEAR(Db(Rms(Listen(0.2), Left) / reference), Db(0.5), 0.2)
+      << "linear: half-way down at half the range";
   source.transform().SetPosition({0, 0, 20});
   EXPECT_LT(Rms(Listen(0.2), Left), 1e-4) << "silent beyond maxDistance";
 
@@ -121,7 +124,8 @@ TEST_F(Listening, ThreeDSourceFadesWithDistanceAndPans) {
 
   source.spread = 180;
   auto wide = Listen(0.2);
-  EXPECT_NEAR(Db(Rms(wide, Right) / Rms(wide, Left)), 0, 0.2) << "a spread of 180 degrees reaches both ears alike";
+  EXPECT_NEAR(Db(Rms(wide, Right) / Rms(wide, Left)), 0, 0.2)
+      << "a spread of 180 degrees reaches both ears alike";
 
   source.spread = 0;
   source.spatialBlend = 0;
@@ -156,8 +160,8 @@ TEST_F(Listening, ScheduledSourcesStartOnTheSameSample) {
   Seconds before = audio.DspTime();
   c.PlayDelayed(Seconds{0.01});
   auto delayed = audio.Render(Rate / 10);
-  EXPECT_EQ(FirstSound(delayed, Left, 50), std::lround((before + Seconds{0.01} - audio.DspTime()).count() * Rate) +
-                                           Rate / 10 + 1)
+  EXPECT_EQ(FirstSound(delayed, Left, 50),
+            std::lround((before + Seconds{0.01} - audio.DspTime()).count() * Rate) + Rate / 10 + 1)
       << "PlayDelayed counts from the output clock";
 }
 
@@ -181,7 +185,8 @@ TEST_F(Listening, PauseAndResumeGoOnFromTheSamePlace) {
   source.UnPause();
   auto resumed = audio.Render(4800);
   double expected = 0.9 * 12000.0 / n;
-  EXPECT_NEAR(resumed[0] / 32768.0, expected, 0.002) << "the first sample after the pause follows the last before it";
+  EXPECT_NEAR(resumed[0] / 32768.0, expected, 0.002)
+      << "the first sample after the pause follows the last before it";
   EXPECT_NEAR(first[2 * 11999] / 32768.0, 0.9 * 11999.0 / n, 0.002);
   EXPECT_NEAR(source.time().count(), 16800.0 / Rate, 1e-3);
 
