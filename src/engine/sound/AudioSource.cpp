@@ -14,6 +14,10 @@ std::size_t Index(AudioSourceCurveType type) {
   return static_cast<std::size_t>(type);
 }
 
+AnimationCurve Flat(float value) {
+  return AnimationCurve({{0, value, 0, 0}, {1, value, 0, 0}});
+}
+
 }  // namespace
 
 AudioSource::AudioSource() {
@@ -32,11 +36,11 @@ AnimationCurve AudioSource::GetCustomCurve(AudioSourceCurveType type) const {
   if (auto& curve = _curves[Index(type)]) return *curve;
   switch (type) {
     case AudioSourceCurveType::SpatialBlend:
-      return AnimationCurve::Constant(0, 1, spatialBlend);
+      return Flat(spatialBlend);
     case AudioSourceCurveType::ReverbZoneMix:
-      return AnimationCurve::Constant(0, 1, reverbZoneMix);
+      return Flat(reverbZoneMix);
     case AudioSourceCurveType::Spread:
-      return AnimationCurve::Constant(0, 1, spread / 360.0f);
+      return Flat(spread / 360.0f);
     default:
       return AnimationCurve::Linear(0, 1, 1, 0);
   }
