@@ -18,6 +18,8 @@ class Device {
   [[nodiscard]] static DeviceSpecs Specs() { return Port().Specs(); }
   [[nodiscard]] static SystemLanguage Language() { return Port().Language(); }
   [[nodiscard]] static std::string LocaleName() { return Port().LocaleName(); }
+  [[nodiscard]] static int KeyboardHeight() { return Port().KeyboardHeight(); }
+  [[nodiscard]] static glm::ivec4 VisibleDisplayFrame() { return Port().VisibleDisplayFrame(); }
   [[nodiscard]] static ApplicationInfo Application() { return Port().Application(); }
   [[nodiscard]] static std::string ApplicationVersion() { return Port().Application().version; }
 

@@ -35,9 +35,17 @@ class DevicePort {
  public:
   virtual ~DevicePort() = default;
   [[nodiscard]] virtual DeviceSpecs Specs() = 0;
-  [[nodiscard]] virtual SystemLanguage Language() = 0;
-  // The OS's locale name, such as "hi-IN" (for languages the list lacks).
+  // The user's preferred locale as the OS names it: "pt-BR", "hi-IN", "en".
   [[nodiscard]] virtual std::string LocaleName() = 0;
+  // The language of that locale.
+  [[nodiscard]] virtual SystemLanguage Language() { return LanguageOfLocale(LocaleName()); }
+  // Pixels of the screen's height that an open soft keyboard covers; 0 when none is open.
+  [[nodiscard]] virtual int KeyboardHeight() { return 0; }
+  // The part of the screen the game may draw on: x, y, width, height in pixels.
+  [[nodiscard]] virtual glm::ivec4 VisibleDisplayFrame() {
+    auto size = Specs().screenSize;
+    return {0, 0, size.x, size.y};
+  }
   [[nodiscard]] virtual ApplicationInfo Application() = 0;
   // Opens a web address in the device's browser. Only ever given http and
   // https addresses that Device has checked; never through a shell.
@@ -48,15 +56,15 @@ class DevicePort {
 class FixedDevicePort : public DevicePort {
  public:
   DeviceSpecs specs{"Desktop", "Unknown OS", 8192, 2048, "Unknown", {1080, 1920}, 160, 60, 2, "device-0"};
-  SystemLanguage language = SystemLanguage::English;
   std::string localeName = "en-US";
+  int keyboardHeight = 0;
   ApplicationInfo application;
   std::vector<std::string> openedUrls;
   bool openSucceeds = true;
 
   DeviceSpecs Specs() override { return specs; }
-  SystemLanguage Language() override { return language; }
   std::string LocaleName() override { return localeName; }
+  int KeyboardHeight() override { return keyboardHeight; }
   ApplicationInfo Application() override { return application; }
   bool OpenUrl(const Url& url) override {
     openedUrls.push_back(url.full);

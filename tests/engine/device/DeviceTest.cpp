@@ -12,11 +12,12 @@ TEST(Device, AnswersFromTheInstalledPortAndOpensOnlyWebLinks) {
   auto port = std::make_shared<FixedDevicePort>();
   port->specs.systemMemoryMB = 4095;
   port->application.version = "2.3";
-  port->language = SystemLanguage::Portuguese;
+  port->localeName = "pt-BR";
   Device::Install(port);
   EXPECT_EQ(Device::Specs().systemMemoryMB, 4095);
   EXPECT_EQ(Device::ApplicationVersion(), "2.3");
   EXPECT_EQ(Device::Language(), SystemLanguage::Portuguese);
+  EXPECT_EQ(Device::VisibleDisplayFrame(), glm::ivec4(0, 0, 1080, 1920));
 
   LogCapture log;
   EXPECT_TRUE(Device::OpenUrl("https://play.example.com/store/apps/details?id=com.a.b"));
