@@ -1,0 +1,68 @@
+// Sound-effect plays and stops, handed to the playback module.
+#include "audio/assets/SoundEffect.h"
+
+#include "audio/core/Audio.h"
+#include "audio/core/DebugAudio.h"
+#include "audio/playback/IAudioPlayback.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace ZelmorDurmeckAudio {
+
+namespace {
+IAudioPlayback* Playback() {
+  auto* root = Audio::Instance();
+  return root ? root->Playback() : nullptr;
+}
+}  // namespace
+
+void SoundEffect::Play2D(const engine::Object* context, engine::Transform* owner, float volumeMultiplier,
+                         float pitchMultiplier) {
+  if (auto* playback = Playback())
+    (void)playback->Play2D(shared_from_this(), volumeMultiplier, false, 0, context, owner, pitchMultiplier);
+}
+
+void SoundEffect::Play3D(engine::Transform* sourceTransform, engine::Transform* owner, float volumeMultiplier,
+                         float pitchMultiplier) {
+  if (auto* playback = Playback())
+    (void)playback->Play3D(shared_from_this(), sourceTransform, volumeMultiplier, owner, false, 0,
+                           pitchMultiplier);
+}
+
+void SoundEffect::Stop(engine::Seconds fadeTime, engine::Transform* owner) {
+  auto* playback = Playback();
+  if (!playback) return;
+  if (owner)
+    playback->FadeoutStopAllEffectForOwner(shared_from_this(), owner, fadeTime);
+  else
+    playback->FadeOutAndStop(shared_from_this(), fadeTime);
+}
+
+void SoundEffect::Play2D(const std::shared_ptr<SoundEffect>& effect, const engine::Object* context,
+                         engine::Transform* owner, float volumeMultiplier, float pitchMultiplier) {
+  if (!effect) {
+    DebugAudio::LogWarning("[SoundEffect] Attempted to play a null SoundEffect. Context: " +
+                           (context ? context->name : std::string("None")) + ". Method: Play2D()");
+    return;
+  }
+  effect->Play2D(context, owner, volumeMultiplier, pitchMultiplier);
+}
+
+void SoundEffect::Play3D(const std::shared_ptr<SoundEffect>& effect, engine::Transform* sourceTransform,
+                         engine::Transform* owner, float volumeMultiplier, float pitchMultiplier) {
+  if (!effect) {
+    // This one goes to the engine's own log, as the library has always done.
+    engine::Log::Warning(
+        "[SoundEffect] Attempted to play a null SoundEffect. Transform: {}. Method: Play3D()",
+        sourceTransform ? sourceTransform->Owner().name : std::string("None"));
+    return;
+  }
+  effect->Play3D(sourceTransform, owner, volumeMultiplier, pitchMultiplier);
+}
+
+void SoundEffect::Stop(const std::shared_ptr<SoundEffect>& effect, engine::Seconds fadeTime,
+                       engine::Transform* owner) {
+  if (effect) effect->Stop(fadeTime, owner);
+}
+
+}  // namespace ZelmorDurmeckAudio

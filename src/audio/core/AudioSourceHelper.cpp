@@ -1,0 +1,41 @@
+// Pause-registry enrolment of scene sources.
+#include "audio/core/AudioSourceHelper.h"
+
+#include "audio/core/Audio.h"
+#include "audio/core/AudioPauseManager.h"
+#include "audio/core/AudioSourcePauseable.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sound/AudioSource.h"
+
+namespace ZelmorDurmeckAudio {
+
+namespace {
+IAudioPauseManager* Registry() {
+  auto* root = Audio::Instance();
+  return root ? root->PauseManager() : nullptr;
+}
+}  // namespace
+
+void AudioSourceHelper::Start() {
+  if (auto* registry = Registry(); registry && _audioSource) registry->RegisterAudioSource(_audioSource);
+}
+
+void AudioSourceHelper::OnDisable() {
+  if (auto* registry = Registry(); registry && _audioSource) registry->UnregisterAudioSource(_audioSource);
+}
+
+void AudioSourcePauseable::Awake() {
+  if (_audioSource) return;
+  _audioSource = Owner().GetComponent<engine::AudioSource>();
+  if (!_audioSource) _audioSource = &Owner().AddComponent<engine::AudioSource>();
+}
+
+void AudioSourcePauseable::Start() {
+  if (auto* registry = Registry(); registry && _audioSource) registry->RegisterAudioSource(_audioSource);
+}
+
+void AudioSourcePauseable::OnDisable() {
+  if (auto* registry = Registry(); registry && _audioSource) registry->UnregisterAudioSource(_audioSource);
+}
+
+}  // namespace ZelmorDurmeckAudio

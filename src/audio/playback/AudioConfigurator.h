@@ -1,0 +1,48 @@
+// Writes a sound effect's settings into a pool source, and judges whether a
+// 3D sound is near enough to the listener to be worth playing.
+#pragma once
+#include "audio/assets/SoundEffect.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+namespace engine {
+class AudioSource;
+class Transform;
+}  // namespace engine
+
+namespace ZelmorDurmeckAudio {
+
+class ActiveListenerManager;
+class AudioSourcePool;
+
+class AudioConfigurator {
+ public:
+  AudioConfigurator(ActiveListenerManager& listener, AudioSourcePool& pool2D, AudioSourcePool& pool3D)
+      : _listenerManager(&listener), _pool2D(&pool2D), _pool3D(&pool3D) {}
+
+  float Default3DBlend = 1;
+  float Default3DMinDistance = 0;
+  float Default3DMaxDistance = 5;
+  float Default3DSpread = 180;
+
+  // Group, priority, clip, pitch (drawn or clamped, times the multiplier),
+  // loop, volume 0 until the start, listener pause.
+  void ConfigureAudioSource(engine::AudioSource& source, const SoundEffect& effect, float pitchMultiplier,
+                            int clipIndex) const;
+  void ConfigureSpatial(engine::AudioSource& source, const SoundEffect& effect, bool is3D) const;
+  void ConfigureAirAbsorption(const SoundEffect& effect, engine::AudioSource& source) const;
+  void ConfigureReverb(const SoundEffect& effect, engine::AudioSource& source) const;
+  [[nodiscard]] bool IsSoundWithinMaxDistance(const SoundEffect& effect, std::optional<glm::vec3> position,
+                                              engine::Transform* targetTransform) const;
+  // From the maximum cut-off at the listener to the minimum at the absorption distance.
+  [[nodiscard]] float CalculateCutoffFrequency(const SoundEffect& effect, glm::vec3 sourcePosition) const;
+
+ private:
+  ActiveListenerManager* _listenerManager;
+  AudioSourcePool* _pool2D;
+  AudioSourcePool* _pool3D;
+};
+
+}  // namespace ZelmorDurmeckAudio

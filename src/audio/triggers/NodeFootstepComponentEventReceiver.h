@@ -1,0 +1,20 @@
+// Relays a walker's footstep animation events to a footsteps scene component.
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace ZelmorDurmeckAudio {
+class DynamicFootstepsNodeComponent;
+}
+
+class NodeFootstepComponentEventReceiver : public engine::Component {
+ public:
+  ZelmorDurmeckAudio::DynamicFootstepsNodeComponent* dynamicFootstepsNodeComponent = nullptr;
+
+  void FootstepSound() { PlayFootstep(); }
+  void FootstepLeft() { PlayFootstep(); }
+  void FootstepRight() { PlayFootstep(); }
+
+ protected:
+  void Awake() override;
+  virtual void PlayFootstep();
+};
