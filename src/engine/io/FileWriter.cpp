@@ -18,7 +18,7 @@ FileWriter::~FileWriter() {
   _thread.join();
 }
 
-void FileWriter::Write(const std::filesystem::path& path, std::string bytes, std::function<void()> onFailed) {
+void FileWriter::Write(const std::filesystem::path& path, std::string bytes, FailureHandler onFailed) {
   {
     std::lock_guard lock(_mutex);
     _queue[path] = Job{std::move(bytes), std::move(onFailed)};
@@ -50,8 +50,10 @@ void FileWriter::Run(std::stop_token stop) {
     try {
       File::WriteAtomic(node.key(), node.mapped().bytes);
     } catch (const FileError& error) {
-      Log::Error("Saving failed: {}", error.what());
-      if (node.mapped().onFailed) node.mapped().onFailed();
+      if (node.mapped().onFailed)
+        node.mapped().onFailed(error.what());
+      else
+        Log::Error("Saving failed: {}", error.what());
     }
     lock.lock();
     --_writing;

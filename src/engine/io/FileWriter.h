@@ -21,8 +21,10 @@ class FileWriter {
   FileWriter& operator=(const FileWriter&) = delete;
 
   // Queues `bytes` for `path`, replacing bytes queued earlier for it.
-  // `onFailed` runs on the writer's thread when this write fails.
-  void Write(const std::filesystem::path& path, std::string bytes, std::function<void()> onFailed = {});
+  // `onFailed` runs on the writer's thread with the error when this write
+  // fails, and reports it; without one the failure is logged as an error.
+  using FailureHandler = std::function<void(const std::string& error)>;
+  void Write(const std::filesystem::path& path, std::string bytes, FailureHandler onFailed = {});
   // Blocks until everything queued before the call is on disk (or has failed).
   void Flush();
   // Writes queued or in progress.
@@ -39,7 +41,7 @@ class FileWriter {
   std::condition_variable _done;
   struct Job {
     std::string bytes;
-    std::function<void()> onFailed;
+    FailureHandler onFailed;
   };
   std::map<std::filesystem::path, Job> _queue;
   int _writing = 0;

@@ -89,7 +89,8 @@ void SaveLocked(Store& store) {
   if (store.onDisk == bytes) return;
   store.onDisk = bytes;
   // A failed write must not be mistaken for the file's content later.
-  FileWriter::Shared().Write(store.path, std::move(bytes), [path = store.path] {
+  FileWriter::Shared().Write(store.path, std::move(bytes), [path = store.path](const std::string& error) {
+    Log::Error("Saving failed: {}", error);
     std::lock_guard lock(g_mutex);
     if (g_store.path == path) g_store.onDisk.reset();
   });

@@ -3,9 +3,9 @@
 // to the output once a frame (and before each loopback render), so a change
 // is heard from the next frame on. Play, stop, pause and seeking act at once.
 #pragma once
-#include "engine/tween/AnimationCurve.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/AnimationCurve.h"
 
 #include <glm/glm.hpp>
 

@@ -70,7 +70,7 @@ Tween Tween::Make(std::unique_ptr<detail::Animator> animator, Seconds duration, 
 
 Tween Tween::Float(float from, float to, Seconds duration, std::function<void(float)> onValue) {
   auto animator = Animate<float>({}, std::move(onValue), to);
-  animator->SetFrom(from);
+  animator->SetFrom(from, false);  // the first value comes with the first step
   return Make(std::move(animator), duration, nullptr);
 }
 

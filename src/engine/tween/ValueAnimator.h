@@ -55,11 +55,12 @@ class ValueAnimator final : public Animator {
     if (_set) _set(value);
   }
 
-  // The tween starts from `start` instead of the current value; it is shown at once.
-  void SetFrom(T start) {
+  // The tween starts from `start` instead of the current value; it is shown
+  // at once when `show` (a From tween), else at the first step.
+  void SetFrom(T start, bool show = true) {
     _start = start;
     _hasFrom = true;
-    if (_set) _set(start);
+    if (show && _set) _set(start);
   }
   // The end is read as a change from the start.
   void SetRelative() { _relative = true; }

@@ -106,6 +106,11 @@ TEST_F(PhysicsQueries, RaysReportHitsNearestFirst) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0})) << "nothing above";
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0})) << "no direction, no ray";
 
+  auto& around = Make<SphereCollider>({0, 0, 0}, 1);
+  around.radius = 1;
+  EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->collider, &near)
+      << "a ray leaves the collider it starts in unseen";
+
   std::array<RaycastHit, 2> two;
   EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, two), 2);
   EXPECT_EQ(two[1].collider, &middle);

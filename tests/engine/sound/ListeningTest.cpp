@@ -107,7 +107,8 @@ TEST_F(Listening, ThreeDSourceFadesWithDistanceAndPans) {
   EXPECT_NEAR(Db(Rms(Listen(0.2), Left) / reference), Db(0.25), 0.2) << "logarithmic: minDistance / distance";
 
   source.rolloffMode = AudioRolloffMode::Custom;
-  source.SetCustomCurve(AudioSourceCurveType::CustomRolloff, AnimationCurve({{0, 0.5f, 0, 0}, {1, 0.5f, 0, 0}}));
+  source.SetCustomCurve(AudioSourceCurveType::CustomRolloff,
+                        AnimationCurve({{0, 0.5f, 0, 0}, {1, 0.5f, 0, 0}}));
   source.transform().SetPosition({0, 0, 8});
   EXPECT_NEAR(Db(Rms(Listen(0.2), Left) / reference), Db(0.5), 0.2) << "custom: the curve's value";
 

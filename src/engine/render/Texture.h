@@ -1,0 +1,70 @@
+// A picture the graphics device can sample. It keeps its pixels in memory
+// and uploads them when first drawn, so that it can be made before there is
+// any graphics context (the driver draws only for a screenshot) and survive
+// a context that is lost and made anew.
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/render/PixelImage.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace engine {
+
+class GraphicsDevice;
+
+enum class TextureFilter { Point, Bilinear, Trilinear };  // Trilinear builds mipmaps
+enum class TextureWrap { Clamp, Repeat };
+
+struct TextureSettings {
+  TextureFilter filter = TextureFilter::Trilinear;
+  TextureWrap wrap = TextureWrap::Clamp;
+};
+
+class Texture : public Object {
+ public:
+  explicit Texture(PixelImage image, TextureSettings settings = {});
+  ~Texture() override;
+
+  // Decodes a PNG, JPEG or WebP; nothing (with a logged warning) on failure.
+  [[nodiscard]] static std::shared_ptr<Texture> FromBytes(std::span<const std::uint8_t> bytes,
+                                                          TextureSettings settings = {});
+  [[nodiscard]] static std::shared_ptr<Texture> FromFile(const std::filesystem::path& path,
+                                                         TextureSettings settings = {});
+
+  int width() const { return _size.x; }
+  int height() const { return _size.y; }
+  glm::ivec2 size() const { return _size; }
+  TextureSettings settings() const { return _settings; }
+  void SetSettings(TextureSettings settings);
+
+  // Rows from the top, as decoded; empty for a render texture.
+  const PixelImage& pixels() const { return _pixels; }
+  // Replaces the picture (a clip's next frame); uploaded on the next draw.
+  void SetPixels(PixelImage image);
+
+  // Bumped by every change that the device must pick up.
+  std::uint64_t Version() const { return _version; }
+
+ protected:
+  // A texture whose content the device makes (a render texture).
+  Texture(glm::ivec2 size, TextureSettings settings);
+  void Touch();
+
+ private:
+  friend class GraphicsDevice;
+  PixelImage _pixels;
+  glm::ivec2 _size{0};
+  TextureSettings _settings;
+  std::uint64_t _version = 1;
+  // The device's copy.
+  std::uint64_t _deviceId = 0;
+  std::uint64_t _uploadedVersion = 0;
+  unsigned _glName = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/app/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Redraw.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RectMask2D.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+UiSystem* g_current = nullptr;
+bool g_layoutDirty = true;
+
+glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+struct Walker {
+  const std::function<void(Graphic&, const GraphicState&)>& visit;
+  int depth = 0;
+
+  void Visit(const SceneObject& object, GraphicState state, const Canvas& walking) {
+    if (!object.activeSelf()) return;
+    auto* nested = object.GetComponent<Canvas>();
+    if (nested && nested != &walking && nested->enabled() && nested->overrideSorting)
+      return;  // walked on its own
+    for (auto* group : object.GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (group->ignoreParentGroups) {
+        state.alpha = group->alpha();
+        state.blocksRaycasts = group->blocksRaycasts;
+      } else {
+        state.alpha *= group->alpha();
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+      }
+    }
+    for (auto* graphic : object.GetComponents<Graphic>()) {
+      if (!graphic->enabled()) continue;
+      state.depth = depth++;
+      visit(*graphic, state);
+    }
+    for (auto* mask : object.GetComponents<RectMask2D>())
+      if (mask->enabled()) state.clip = Intersect(state.clip, mask->ClipRect());
+    for (auto* child : object.transform().children()) Visit(child->Owner(), state, walking);
+  }
+};
+
+// The state a canvas's walk starts from: what groups and masks above it say.
+GraphicState StateAbove(const Canvas& canvas) {
+  GraphicState state;
+  std::vector<const SceneObject*> above;
+  for (auto* t = canvas.transform().parent(); t; t = t->parent()) above.push_back(&t->Owner());
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    for (auto* group : (*it)->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      state.alpha = group->ignoreParentGroups ? group->alpha() : state.alpha * group->alpha();
+      state.blocksRaycasts =
+          group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
+    }
+    for (auto* mask : (*it)->GetComponents<RectMask2D>())
+      if (mask->enabled()) state.clip = Intersect(state.clip, mask->ClipRect());
+  }
+  return state;
+}
+
+// Canvases that sort on their own, in drawing order.
+std::vector<Canvas*> SortedCanvases() {
+  std::vector<Canvas*> sorted;
+  for (auto* c : Canvas::All())
+    if (c->IsActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting)) sorted.push_back(c);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return sorted;
+}
+
+template <class T>
+std::vector<T*> Enabled(const SceneObject& object) {
+  std::vector<T*> found;
+  for (auto& c : object.components()) {
+    auto* t = dynamic_cast<T*>(c.get());
+    auto* component = dynamic_cast<Component*>(c.get());
+    if (t && component && component->enabled() && !component->IsDestroying()) found.push_back(t);
+  }
+  return found;
+}
+
+void PostOrder(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+  if (!object.activeSelf()) return;
+  auto children = object.transform().children();
+  for (auto* child : children) PostOrder(child->Owner(), visit);
+  visit(object);
+}
+
+void PreOrder(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+  if (!object.activeSelf()) return;
+  visit(object);
+  auto children = object.transform().children();
+  for (auto* child : children) PreOrder(child->Owner(), visit);
+}
+
+void RunControllers(SceneObject& object, bool horizontal) {
+  // Self controllers size their own rectangle before groups arrange children.
+  auto controllers = Enabled<ILayoutController>(object);
+  std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
+    return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+  });
+  for (auto* c : controllers) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine, Renderer* renderer)
+    : _engine(engine), _renderer(renderer), _events(std::make_unique<EventSystem>()), _previous(g_current) {
+  g_current = this;
+  _inputHook = _engine.AddHook(FramePhase::Input, [this] { _events->Process(Input::FrameEvents()); });
+  _layoutHook = _engine.AddHook(FramePhase::LateUpdate, [] {
+    if (g_layoutDirty || Redraw::Requested()) UpdateCanvases();
+  });
+  if (_renderer) _drawSource = _renderer->AddSource([](DrawList& list) { Collect(list); });
+}
+
+UiSystem::~UiSystem() {
+  _engine.RemoveHook(_inputHook);
+  _engine.RemoveHook(_layoutHook);
+  if (_renderer) _renderer->RemoveSource(_drawSource);
+  if (g_current == this) g_current = _previous;
+}
+
+UiSystem* UiSystem::Current() {
+  return g_current;
+}
+
+void UiSystem::Walk(const std::function<void(Graphic&, const GraphicState&)>& visit) {
+  int layer = 0;
+  Walker walker{visit};
+  for (auto* canvas : SortedCanvases()) {
+    GraphicState state = StateAbove(*canvas);
+    state.canvas = canvas;
+    state.layer = layer++;
+    walker.Visit(canvas->Owner(), state, *canvas);
+  }
+}
+
+void UiSystem::Collect(DrawList& list) {
+  std::vector<Vertex> vertices;
+  Walk([&](Graphic& graphic, const GraphicState& state) {
+    Color colour = graphic.color() * graphic.tint();
+    colour.a *= state.alpha;
+    if (colour.a <= 0.0f) return;
+    const UiMesh& mesh = graphic.mesh();
+    if (mesh.indices.empty()) return;
+    glm::mat4 toWorld = graphic.transform().LocalToWorldMatrix();
+    vertices.clear();
+    for (auto& v : mesh.vertices) {
+      glm::vec2 world = glm::vec2(toWorld * glm::vec4(v.position, 0, 1));
+      vertices.push_back(Vertex{world, v.uv, PackColor(v.color * colour), state.clip});
+    }
+    list.Add(graphic.mainTexture(), graphic.material().get(), state.layer, vertices, mesh.indices);
+  });
+}
+
+std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 windowPixels) {
+  glm::vec2 world = Canvas::ScreenToWorld(windowPixels);
+  std::vector<RaycastHit> hits;
+  Walk([&](Graphic& graphic, const GraphicState& state) {
+    if (!graphic.raycastTarget || !state.blocksRaycasts) return;
+    if (world.x < state.clip.x || world.y < state.clip.y || world.x > state.clip.z || world.y > state.clip.w)
+      return;
+    if (!graphic.Raycast(world)) return;
+    hits.push_back({&graphic, world, state});
+  });
+  std::reverse(hits.begin(), hits.end());  // the walk draws bottom first
+  return hits;
+}
+
+void UiSystem::UpdateCanvases() {
+  g_layoutDirty = false;
+  auto screen = Input::ScreenSize();
+  auto canvases = Canvas::All();
+  for (auto* c : canvases)
+    if (c->IsActiveAndEnabled()) c->FitToScreen(screen);
+  for (auto* c : canvases)
+    if (c->IsActiveAndEnabled() && c->isRootCanvas()) RebuildLayout(c->Owner());
+}
+
+void UiSystem::RebuildLayout(SceneObject& root) {
+  PostOrder(root, [](SceneObject& o) {
+    for (auto* e : Enabled<ILayoutElement>(o)) e->CalculateLayoutInputHorizontal();
+  });
+  PreOrder(root, [](SceneObject& o) { RunControllers(o, true); });
+  PostOrder(root, [](SceneObject& o) {
+    for (auto* e : Enabled<ILayoutElement>(o)) e->CalculateLayoutInputVertical();
+  });
+  PreOrder(root, [](SceneObject& o) { RunControllers(o, false); });
+}
+
+void UiSystem::MarkLayoutDirty() {
+  g_layoutDirty = true;
+  Redraw::Request();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,78 @@
+// The UI as an engine module: each frame it fits root canvases to the
+// window and lays them out (after LateUpdate), hands the renderer what the
+// canvases show, and runs the event system on the frame's pointer input.
+// The walk below is the one order that drawing and hit-testing share.
+#pragma once
+#include "engine/render/DrawList.h"
+#include "engine/ui/EventSystem.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Renderer;
+class SceneObject;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+
+// Where a graphic stands as the walk reaches it.
+struct GraphicState {
+  Canvas* canvas = nullptr;  // the canvas that sorts it
+  int layer = 0;             // position of that canvas in drawing order
+  int depth = 0;             // drawing order over all canvases
+  float alpha = 1;           // canvas groups above, multiplied
+  bool blocksRaycasts = true;
+  glm::vec4 clip = NoClip;  // world box of the masks above
+};
+
+struct RaycastHit {
+  Graphic* graphic = nullptr;
+  glm::vec2 world{0};
+  GraphicState state;
+};
+
+class UiSystem {
+ public:
+  // Hooks into the engine; draws through `renderer` when one is given.
+  explicit UiSystem(Engine& engine, Renderer* renderer = nullptr);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  static UiSystem* Current();
+  EventSystem& events() { return *_events; }
+
+  // Every active graphic of every enabled canvas, in drawing order (hidden
+  // ones included: alpha 0, clipped away).
+  static void Walk(const std::function<void(Graphic&, const GraphicState&)>& visit);
+  // What the canvases show, for the renderer.
+  static void Collect(DrawList& list);
+  // Graphics under a window point that take hits, topmost first.
+  [[nodiscard]] static std::vector<RaycastHit> RaycastAll(glm::vec2 windowPixels);
+
+  // Fits root canvases to the window and runs layout on every canvas.
+  static void UpdateCanvases();
+  // Lays out the tree under `root` now.
+  static void RebuildLayout(SceneObject& root);
+  // Something changed sizes; layout runs before the next drawing.
+  static void MarkLayoutDirty();
+
+ private:
+  Engine& _engine;
+  Renderer* _renderer;
+  std::unique_ptr<EventSystem> _events;
+  int _inputHook = 0;
+  int _layoutHook = 0;
+  int _drawSource = 0;
+  UiSystem* _previous = nullptr;
+};
+
+}  // namespace engine::ui
