@@ -106,6 +106,21 @@ class Event {
   }
   void operator()(Args... args) const { Raise(args...); }
 
+  // Calls every handler that was there when the raise began, even one
+  // removed by an earlier handler of the same raise (the invocation list is
+  // taken at the start); bound handlers still end with their owners.
+  void RaiseSnapshot(Args... args) const {
+    auto state = _state;
+    auto slots = state->slots;
+    for (auto& slot : slots) {
+      if (slot->bound) {
+        auto owner = slot->owner.lock();
+        if (!owner || !owner->object) continue;
+      }
+      slot->handler(args...);
+    }
+  }
+
  private:
   struct Slot : detail::EventSlotBase {
     std::uint64_t id = 0;

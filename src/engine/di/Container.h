@@ -135,6 +135,7 @@ class Container {
   }
   template <class T>
   T* TryResolve() {
+    if constexpr (std::is_same_v<T, Container>) return this;  // a container always has itself
     for (Container* c = this; c; c = c->_parent) {
       auto it = c->_byType.find(std::type_index(typeid(T)));
       if (it != c->_byType.end())
