@@ -8,6 +8,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -233,6 +234,10 @@ bool GraphicsDevice::Holds(const Texture& texture) const {
 }
 
 void GraphicsDevice::Upload(Texture& texture) {
+  if (texture._format == TextureFormat::Coverage8) {
+    UploadCoverage(texture);
+    return;
+  }
   if (!Holds(texture)) {
     texture._glName = 0;
     glGenTextures(1, &texture._glName);
@@ -254,6 +259,46 @@ void GraphicsDevice::Upload(Texture& texture) {
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   }
   SetSampling(texture._settings, mipmapped);
+  texture._uploadedVersion = texture._version;
+}
+
+void GraphicsDevice::UploadCoverage(Texture& texture) {
+  const glm::ivec2 size = texture._size;
+  const auto& bytes = texture._coverage;
+  glm::ivec4 box = texture._changed;
+  bool whole = !Holds(texture);
+  if (whole) {
+    texture._glName = 0;
+    glGenTextures(1, &texture._glName);
+    texture._deviceId = _id;
+    box = {0, 0, size.x, size.y};
+  }
+  glBindTexture(GL_TEXTURE_2D, texture._glName);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (whole) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, std::max(size.x, 1), std::max(size.y, 1), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
+    // Sampled as white with the coverage as alpha, so the default shader
+    // tints it by the vertex colour like any sprite.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  if (box.x < box.z && box.y < box.w && !bytes.empty()) {
+    // Only the changed rows and columns, bottom row first (v grows upwards).
+    const int width = box.z - box.x, height = box.w - box.y;
+    std::vector<std::uint8_t> region(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+      const int sourceRow = box.w - 1 - row;
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(sourceRow) * size.x + box.x, width,
+                  region.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, size.y - box.w, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                    region.data());
+  }
+  SetSampling(texture._settings, false);
+  texture._changed = {0, 0, -1, -1};
   texture._uploadedVersion = texture._version;
 }
 

@@ -66,6 +66,7 @@ class GraphicsDevice {
   unsigned TextureName(const Texture& texture);
   Program& ProgramFor(const Shader& shader);
   void Upload(Texture& texture);
+  void UploadCoverage(Texture& texture);
 
   std::uint64_t _id;
   unsigned _vertexArray = 0;

@@ -1,7 +1,9 @@
 // A picture the graphics device can sample. It keeps its pixels in memory
 // and uploads them when first drawn, so that it can be made before there is
 // any graphics context (the driver draws only for a screenshot) and survive
-// a context that is lost and made anew.
+// a context that is lost and made anew. A coverage texture holds one byte a
+// pixel and samples as white with that alpha (glyph pages), and sends only
+// the rectangle that changed.
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/render/PixelImage.h"
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +22,7 @@ class GraphicsDevice;
 
 enum class TextureFilter { Point, Bilinear, Trilinear };  // Trilinear builds mipmaps
 enum class TextureWrap { Clamp, Repeat };
+enum class TextureFormat { Rgba8, Coverage8 };
 
 struct TextureSettings {
   TextureFilter filter = TextureFilter::Trilinear;
@@ -36,6 +40,12 @@ class Texture : public Object {
   [[nodiscard]] static std::shared_ptr<Texture> FromFile(const std::filesystem::path& path,
                                                          TextureSettings settings = {});
 
+  // A coverage texture of `size`, all zero. The default UI shader draws it
+  // in the vertex colour, faded by the coverage.
+  [[nodiscard]] static std::shared_ptr<Texture> CreateCoverage(glm::ivec2 size, TextureSettings settings = {
+                                                                                    TextureFilter::Bilinear});
+
+  TextureFormat format() const { return _format; }
   int width() const { return _size.x; }
   int height() const { return _size.y; }
   glm::ivec2 size() const { return _size; }
@@ -46,6 +56,14 @@ class Texture : public Object {
   const PixelImage& pixels() const { return _pixels; }
   // Replaces the picture (a clip's next frame); uploaded on the next draw.
   void SetPixels(PixelImage image);
+
+  // A coverage texture's bytes, rows from the top, width() bytes a row.
+  const std::vector<std::uint8_t>& coverage() const { return _coverage; }
+  // Copies `size` pixels of coverage to `at` (from the top left), reading
+  // rows `stride` bytes apart from `source`. Only the rectangles changed
+  // since the last draw are sent to the device. Throws std::out_of_range
+  // outside the texture, std::logic_error on an RGBA texture.
+  void SetCoverage(glm::ivec2 at, glm::ivec2 size, const std::uint8_t* source, int stride);
 
   // Bumped by every change that the device must pick up.
   std::uint64_t Version() const { return _version; }
@@ -60,6 +78,11 @@ class Texture : public Object {
   PixelImage _pixels;
   glm::ivec2 _size{0};
   TextureSettings _settings;
+  TextureFormat _format = TextureFormat::Rgba8;
+  std::vector<std::uint8_t> _coverage;
+  // The box (min xy, max xy) of coverage changed since the device's copy,
+  // which alone needs sending when the device holds the rest; empty when min > max.
+  glm::ivec4 _changed{0, 0, -1, -1};
   std::uint64_t _version = 1;
   // The device's copy.
   std::uint64_t _deviceId = 0;
