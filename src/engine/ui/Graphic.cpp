@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Redraw.h"
 #include "engine/scene/SceneObject.h"
@@ -70,6 +71,19 @@ void Graphic::SetVerticesDirty() {
 
 void Graphic::SetLayoutDirty() {
   UiSystem::MarkLayoutDirty();
+}
+
+void Graphic::CollectDraw(DrawList& list, const GraphicState& state, Color colour) {
+  const UiMesh& m = mesh();
+  if (m.indices.empty()) return;
+  glm::mat4 toWorld = transform().LocalToWorldMatrix();
+  thread_local std::vector<Vertex> vertices;
+  vertices.clear();
+  for (auto& v : m.vertices) {
+    glm::vec2 world = glm::vec2(toWorld * glm::vec4(v.position, 0, 1));
+    vertices.push_back(Vertex{world, v.uv, PackColor(v.color * colour), state.clip});
+  }
+  list.Add(mainTexture(), material().get(), state.layer, vertices, m.indices);
 }
 
 void Graphic::PopulateMesh(UiMesh& m) const {

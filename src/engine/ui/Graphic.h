@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace engine {
+class DrawList;
 class Material;
 class Texture;
 class RectTransform;
@@ -22,6 +23,7 @@ class RectTransform;
 namespace engine::ui {
 
 class Canvas;
+struct GraphicState;
 
 class Graphic : public Component, public IColorTarget {
  public:
@@ -55,6 +57,10 @@ class Graphic : public Component, public IColorTarget {
   void SetLayoutDirty();
 
   virtual const Texture* mainTexture() const { return nullptr; }
+  // Appends what the graphic shows to a frame; `colour` is color() × tint()
+  // × the alpha of the canvas groups above, and more than zero. By default:
+  // the mesh with mainTexture() and material().
+  virtual void CollectDraw(DrawList& list, const GraphicState& state, Color colour);
   // Whether a world point hits this graphic (inside its rectangle by default).
   virtual bool Raycast(glm::vec2 world) const;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/TextAtlas.h"
 
 #include <algorithm>
 
@@ -25,10 +26,11 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
 }
 
 struct Walker {
-  const std::function<void(Graphic&, const GraphicState&)>& visit;
+  const std::function<void(Graphic&, const GraphicState&)>* visit = nullptr;
+  const std::function<void(SceneObject&, const GraphicState&)>* visitObject = nullptr;
   int depth = 0;
 
-  void Visit(const SceneObject& object, GraphicState state, const Canvas& walking) {
+  void Visit(SceneObject& object, GraphicState state, const Canvas& walking) {
     if (!object.activeSelf()) return;
     auto* nested = object.GetComponent<Canvas>();
     if (nested && nested != &walking && nested->enabled() && nested->overrideSorting)
@@ -43,11 +45,13 @@ struct Walker {
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
       }
     }
-    for (auto* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->enabled()) continue;
-      state.depth = depth++;
-      visit(*graphic, state);
-    }
+    if (visitObject) (*visitObject)(object, state);
+    if (visit)
+      for (auto* graphic : object.GetComponents<Graphic>()) {
+        if (!graphic->enabled()) continue;
+        state.depth = depth++;
+        (*visit)(*graphic, state);
+      }
     for (auto* mask : object.GetComponents<RectMask2D>())
       if (mask->enabled()) state.clip = Intersect(state.clip, mask->ClipRect());
     for (auto* child : object.transform().children()) Visit(child->Owner(), state, walking);
@@ -80,6 +84,16 @@ std::vector<Canvas*> SortedCanvases() {
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return sorted;
+}
+
+void WalkWith(Walker walker) {
+  int layer = 0;
+  for (auto* canvas : SortedCanvases()) {
+    GraphicState state = StateAbove(*canvas);
+    state.canvas = canvas;
+    state.layer = layer++;
+    walker.Visit(canvas->Owner(), state, *canvas);
+  }
 }
 
 template <class T>
@@ -119,7 +133,11 @@ void RunControllers(SceneObject& object, bool horizontal) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine, Renderer* renderer)
-    : _engine(engine), _renderer(renderer), _events(std::make_unique<EventSystem>()), _previous(g_current) {
+    : _engine(engine),
+      _renderer(renderer),
+      _events(std::make_unique<EventSystem>()),
+      _text(std::make_unique<TextAtlas>()),
+      _previous(g_current) {
   g_current = this;
   _inputHook = _engine.AddHook(FramePhase::Input, [this] { _events->Process(Input::FrameEvents()); });
   _layoutHook = _engine.AddHook(FramePhase::LateUpdate, [] {
@@ -139,33 +157,29 @@ UiSystem* UiSystem::Current() {
   return g_current;
 }
 
+float UiSystem::devicePixelRatio() const {
+  glm::vec2 screen = Input::ScreenSize();
+  if (!_renderer || _renderer->drawableSize().x <= 0 || screen.x <= 0) return 1.0f;
+  return static_cast<float>(_renderer->drawableSize().x) / screen.x;
+}
+
 void UiSystem::Walk(const std::function<void(Graphic&, const GraphicState&)>& visit) {
-  int layer = 0;
-  Walker walker{visit};
-  for (auto* canvas : SortedCanvases()) {
-    GraphicState state = StateAbove(*canvas);
-    state.canvas = canvas;
-    state.layer = layer++;
-    walker.Visit(canvas->Owner(), state, *canvas);
-  }
+  WalkWith(Walker{&visit, nullptr});
+}
+
+void UiSystem::WalkObjects(const std::function<void(SceneObject&, const GraphicState&)>& visit) {
+  WalkWith(Walker{nullptr, &visit});
 }
 
 void UiSystem::Collect(DrawList& list) {
-  std::vector<Vertex> vertices;
   Walk([&](Graphic& graphic, const GraphicState& state) {
     Color colour = graphic.color() * graphic.tint();
     colour.a *= state.alpha;
     if (colour.a <= 0.0f) return;
-    const UiMesh& mesh = graphic.mesh();
-    if (mesh.indices.empty()) return;
-    glm::mat4 toWorld = graphic.transform().LocalToWorldMatrix();
-    vertices.clear();
-    for (auto& v : mesh.vertices) {
-      glm::vec2 world = glm::vec2(toWorld * glm::vec4(v.position, 0, 1));
-      vertices.push_back(Vertex{world, v.uv, PackColor(v.color * colour), state.clip});
-    }
-    list.Add(graphic.mainTexture(), graphic.material().get(), state.layer, vertices, mesh.indices);
+    graphic.CollectDraw(list, state, colour);
   });
+  // Glyphs the texts rasterised while collecting reach their textures before the device draws.
+  if (g_current) g_current->_text->Sync();
 }
 
 std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 windowPixels) {

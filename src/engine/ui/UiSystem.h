@@ -22,6 +22,7 @@ namespace engine::ui {
 
 class Canvas;
 class Graphic;
+class TextAtlas;
 
 // Where a graphic stands as the walk reaches it.
 struct GraphicState {
@@ -49,10 +50,18 @@ class UiSystem {
 
   static UiSystem* Current();
   EventSystem& events() { return *_events; }
+  // The glyphs of every text this system draws.
+  TextAtlas& textAtlas() { return *_text; }
+  // Framebuffer pixels per window pixel (more than 1 on dense screens), so
+  // that texts rasterise at the size they land on; 1 without a renderer.
+  [[nodiscard]] float devicePixelRatio() const;
 
   // Every active graphic of every enabled canvas, in drawing order (hidden
   // ones included: alpha 0, clipped away).
   static void Walk(const std::function<void(Graphic&, const GraphicState&)>& visit);
+  // Every active object under those canvases in the same order, each before
+  // its graphics, with the state its graphics draw in (depth unset).
+  static void WalkObjects(const std::function<void(SceneObject&, const GraphicState&)>& visit);
   // What the canvases show, for the renderer.
   static void Collect(DrawList& list);
   // Graphics under a window point that take hits, topmost first.
@@ -69,6 +78,7 @@ class UiSystem {
   Engine& _engine;
   Renderer* _renderer;
   std::unique_ptr<EventSystem> _events;
+  std::unique_ptr<TextAtlas> _text;
   int _inputHook = 0;
   int _layoutHook = 0;
   int _drawSource = 0;
