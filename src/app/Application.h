@@ -1,8 +1,11 @@
-// The game as one object: the engine and the game's wiring on it. The
-// desktop host runs it on real time; the test driver's fixture runs the same
-// object on a virtual clock.
+// The game as one object: the engine, its renderer and UI, and the game's
+// wiring on them. The desktop host runs it on real time and hands the
+// renderer its window's context; the test driver's fixture runs the same
+// object on a virtual clock and draws only for screenshots.
 #pragma once
 #include "engine/app/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 
 #include <filesystem>
 #include <string>
@@ -14,6 +17,8 @@ class Application {
   struct Setup {
     std::filesystem::path dataDirectory;  // exists
     std::string backend;                  // empty: the stand-in on loopback
+    // The baked assets; empty: the folder "assets" beside the program.
+    std::filesystem::path assetsDirectory;
   };
 
   explicit Application(Setup setup);
@@ -26,6 +31,11 @@ class Application {
 
   const Setup setup;
   engine::Engine engine;
+  engine::Renderer renderer{engine};
+  engine::ui::UiSystem ui{engine, &renderer};
 };
+
+// The folder "assets" beside the running program.
+[[nodiscard]] std::filesystem::path AssetsBesideProgram();
 
 }  // namespace app

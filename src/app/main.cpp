@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
   try {
     auto dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
     desktop::DesktopHost host({options.windowSize, dataDirectory});
-    app::Application application({dataDirectory, options.backend});
+    app::Application application({dataDirectory, options.backend, {}});
     application.Start();
-    host.Run(application.engine);
+    host.Run(application.engine, application.renderer);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quibbel: %s\n", e.what());
     return 1;

@@ -1,12 +1,12 @@
 #include "desktop/DesktopHost.h"
 
-#include "desktop/Backdrop.h"
 #include "desktop/EventTranslator.h"
 #include "desktop/ExitSignals.h"
 #include "desktop/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Redraw.h"
+#include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -27,7 +27,6 @@ std::string GlString(GLenum name) {
 
 DesktopHost::DesktopHost(const Settings& settings)
     : _window(Window::Options{"Quibbel", settings.windowSize}),
-      _backdrop(std::make_unique<Backdrop>()),
       _device(settings.dataDirectory, _window.Handle()) {
   _device.graphicsDeviceName = GlString(GL_RENDERER);
   engine::Log::Message("Window {}x{} on the {} video driver, {} on {}", _window.Size().x, _window.Size().y,
@@ -36,19 +35,12 @@ DesktopHost::DesktopHost(const Settings& settings)
 
 DesktopHost::~DesktopHost() = default;
 
-void DesktopHost::Run(engine::Engine& engine) {
+void DesktopHost::Run(engine::Engine& engine, engine::Renderer& renderer) {
   ExitSignals::Install();
   EventTranslator events(engine, _window.Size());
   engine::Input::SetDpi(_device.Describe().dpi);
+  renderer.AttachContext(_window.DrawableSize());
   engine::Redraw::Request();
-
-  bool presented = false;
-  int drawHook = engine.AddHook(engine::FramePhase::Draw, [&] {
-    if (!engine::Redraw::Take()) return;
-    _backdrop->Draw(_window.DrawableSize());
-    _window.Present();
-    presented = true;
-  });
 
   FramePacer pacer;
   bool firstFrameShown = false;
@@ -62,8 +54,10 @@ void DesktopHost::Run(engine::Engine& engine) {
     }
 
     _window.SetSwapInterval(engine.vSyncCount);
-    presented = false;
+    renderer.SetDrawableSize(_window.DrawableSize());
     engine.Frame(pacer.BeginFrame());
+    const bool presented = renderer.drewThisFrame();
+    if (presented) _window.Present();
     if (presented && !firstFrameShown) {
       firstFrameShown = true;
       engine::Log::Message("first frame");
@@ -74,7 +68,7 @@ void DesktopHost::Run(engine::Engine& engine) {
     pacer.WaitForNextFrame(interval, presented && _window.SwapInterval() > 0);
   }
   engine.Quit();
-  engine.RemoveHook(drawHook);
+  renderer.DetachContext();
 }
 
 }  // namespace desktop

@@ -1,19 +1,22 @@
 // The desktop host: opens the window, hands the window system's events to the
-// engine and runs its frame loop on real time, paced to the engine's frame
-// rate and vertical sync, until the window closes, SIGINT or SIGTERM arrives
-// or the game quits. While minimised it runs no frames and sleeps.
+// engine and its GL ES context to the game's renderer, and runs the frame
+// loop on real time, paced to the engine's frame rate and vertical sync,
+// until the window closes, SIGINT or SIGTERM arrives or the game quits. It
+// presents only the frames the renderer drew. While minimised it runs no
+// frames and sleeps.
 #pragma once
 #include "desktop/DesktopDevice.h"
 #include "desktop/Window.h"
 #include "engine/app/Engine.h"
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 
-namespace desktop {
+namespace engine {
+class Renderer;
+}
 
-class Backdrop;
+namespace desktop {
 
 class DesktopHost {
  public:
@@ -31,14 +34,15 @@ class DesktopHost {
   [[nodiscard]] DevicePort& Device() { return _device; }
   [[nodiscard]] glm::ivec2 WindowSize() const { return _window.Size(); }
 
-  // Runs frames until the loop ends; the engine has been told to quit when
-  // it returns. With the log verbose, "first frame" is logged once the
-  // first frame is on screen.
-  void Run(engine::Engine& engine);
+  // Runs frames until the loop ends, `renderer` drawing into the window; the
+  // engine has been told to quit and the renderer has let go of the context
+  // when it returns. With the log verbose, "first frame" is logged once the
+  // first frame is on screen. Throws engine::GraphicsError when the window's
+  // context cannot run the renderer.
+  void Run(engine::Engine& engine, engine::Renderer& renderer);
 
  private:
   Window _window;
-  std::unique_ptr<Backdrop> _backdrop;
   DesktopDevice _device;
 };
 

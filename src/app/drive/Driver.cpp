@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -29,6 +30,13 @@ glm::vec2 Point(const std::string& x, const std::string& y) {
   return {static_cast<float>(Number(x)), static_cast<float>(Number(y))};
 }
 
+// Window pixels to a tenth, whole ones written as integers.
+Json Pixels(float value) {
+  double tenths = std::round(static_cast<double>(value) * 10.0);
+  if (std::fmod(tenths, 10.0) == 0.0) return static_cast<std::int64_t>(tenths / 10.0);
+  return tenths / 10.0;
+}
+
 // The commands, in the order of the driver's manual.
 const std::vector<Driver::Command>& Table() {
   static const std::vector<Driver::Command> table = {
@@ -37,7 +45,22 @@ const std::vector<Driver::Command>& Table() {
          d.fixture.Wait(Duration(a[0]));
          return Json::object();
        }},
-      {"ui", "ui", 0, {}},
+      {"ui", "ui", 0,
+       [](Driver& d, const Driver::Arguments&) {
+         Json nodes = Json::array();
+         for (auto& n : d.fixture.Nodes()) {
+           Json node;
+           node["id"] = n.id;
+           node["rect"] =
+               Json::array({Pixels(n.rect.x), Pixels(n.rect.y), Pixels(n.rect.z), Pixels(n.rect.w)});
+           if (n.text) node["text"] = *n.text;
+           if (n.picture) node["picture"] = *n.picture;
+           node["tappable"] = n.tappable;
+           if (n.text) node["overflow"] = n.overflow;
+           nodes.push_back(std::move(node));
+         }
+         return Json{{"nodes", std::move(nodes)}};
+       }},
       {"tap", "tap X Y", 2,
        [](Driver& d, const Driver::Arguments& a) {
          d.fixture.Tap(Point(a[0], a[1]));
@@ -48,7 +71,11 @@ const std::vector<Driver::Command>& Table() {
          d.fixture.Drag(Point(a[0], a[1]), Point(a[2], a[3]));
          return Json::object();
        }},
-      {"shot", "shot FILE.png", 1, {}},
+      {"shot", "shot FILE.png", 1,
+       [](Driver& d, const Driver::Arguments& a) {
+         d.fixture.Shot(a[0]);
+         return Json::object();
+       }},
       {"record", "record FILE.wav SECONDS", 2, {}},
       {"background", "background SECONDS", 1,
        [](Driver& d, const Driver::Arguments& a) {

@@ -2,8 +2,13 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 namespace drive {
 
@@ -13,8 +18,8 @@ GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
   engine::Random::Seed(_settings.seed);
   engine::Input::Clear();
   engine::Input::SetScreenSize(_settings.screenSize);
-  _application =
-      std::make_unique<app::Application>(app::Application::Setup{_settings.dataDirectory, _settings.backend});
+  _application = std::make_unique<app::Application>(
+      app::Application::Setup{_settings.dataDirectory, _settings.backend, _settings.assetsDirectory});
   engine::WallClock::Reset();
   engine::WallClock::SetSource([this] { return engine::DateTime::FromTimePoint(Now()); });
   _application->Start();
@@ -91,6 +96,33 @@ void GameFixture::ShiftDeviceClock(engine::Seconds shift) {
 
 void GameFixture::Quit() {
   Engine().Quit();
+}
+
+std::vector<engine::ui::UiNode> GameFixture::Nodes() {
+  engine::ui::UiSystem::UpdateCanvases();
+  return engine::ui::UiNodes::List();
+}
+
+void GameFixture::Shot(const std::filesystem::path& file) {
+  // A context for this picture alone: what the device uploaded goes with
+  // it, and no frame in between is drawn.
+  std::string why;
+  auto context = engine::OffscreenContext::Create(&why);
+  if (!context) throw std::runtime_error("no OpenGL ES to draw with: " + why);
+  auto& renderer = _application->renderer;
+  glm::ivec2 size = engine::Input::ScreenSize();
+  std::optional<engine::PixelImage> image;
+  try {
+    renderer.AttachContext(size);
+    engine::ui::UiSystem::UpdateCanvases();
+    image = renderer.RenderToImage(size);
+  } catch (...) {
+    renderer.DetachContext();
+    throw;
+  }
+  renderer.DetachContext();
+  if (!image) throw std::runtime_error("the frame could not be drawn");
+  if (!engine::WritePng(file, *image)) throw std::runtime_error("cannot write " + file.string());
 }
 
 engine::Seconds GameFixture::Elapsed() const {

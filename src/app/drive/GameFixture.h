@@ -1,10 +1,12 @@
 // The whole game on a virtual clock, for the test driver and the journey
 // tests: frames of exactly 1/60 s, pointer gestures with fixed timing, time
-// in the background, and no window, display or sound card. The same seed
-// and the same calls give the same run.
+// in the background, and no window, display or sound card. It draws only for
+// a screenshot, in a GL context of its own made for it. The same seed and
+// the same calls give the same run.
 #pragma once
 #include "app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiNodes.h"
 
 #include <glm/glm.hpp>
 
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace drive {
 
@@ -26,7 +29,8 @@ class GameFixture {
   struct Settings {
     std::filesystem::path dataDirectory;  // exists
     std::string backend;
-    glm::ivec2 screenSize{540, 960};  // window pixels
+    std::filesystem::path assetsDirectory;  // empty: "assets" beside the program
+    glm::ivec2 screenSize{540, 960};        // window pixels
     std::uint64_t seed = 0;
     // The true time at start, which the device's clock follows.
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
@@ -59,6 +63,14 @@ class GameFixture {
   void ShiftDeviceClock(engine::Seconds shift);
   // Tells the game to quit; it hears of it at once.
   void Quit();
+
+  // The UI's nodes as the player would see them now (layout brought up to
+  // date first, as the next frame would).
+  [[nodiscard]] std::vector<engine::ui::UiNode> Nodes();
+  // Draws the current frame with the game's renderer, offscreen, at the
+  // window size, and writes it as a PNG. Throws std::runtime_error when
+  // there is no GL ES to draw with or the file cannot be written.
+  void Shot(const std::filesystem::path& file);
 
   // Virtual time since start, time in the background included.
   [[nodiscard]] engine::Seconds Elapsed() const;
