@@ -1,5 +1,6 @@
 #include "engine/ui/TextAtlas.h"
 
+#include "engine/render/Redraw.h"
 #include "engine/render/Texture.h"
 
 namespace engine::ui {
@@ -24,6 +25,9 @@ Texture* TextAtlas::Page(int page) {
 }
 
 void TextAtlas::Sync() {
+  // The pages reach the device in the frame being drawn: what changes them
+  // here asks for no frame after it.
+  const bool redrawAsked = Redraw::Requested();
   for (const AtlasRegion& region : _atlas.TakeDirtyRegions()) {
     Texture* texture = Page(region.page);
     if (!texture) continue;
@@ -32,6 +36,7 @@ void TextAtlas::Sync() {
                          page.pixels.data() + static_cast<std::ptrdiff_t>(region.y) * page.width + region.x,
                          page.width);
   }
+  if (!redrawAsked) (void)Redraw::Take();
 }
 
 }  // namespace engine::ui
