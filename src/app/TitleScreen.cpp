@@ -69,8 +69,8 @@ TitleScreen& TitleScreen::Create(const std::filesystem::path& assets) {
   // Light bubbles drifting in the sky, placed by fractions of the window.
   auto bubble = SoftDisc(1);
   struct Bubble {
-    glm::vec2 at;   // fractions of the window, from its bottom left
-    float size;     // canvas units
+    glm::vec2 at;  // fractions of the window, from its bottom left
+    float size;    // canvas units
     float alpha;
   };
   for (auto b : {Bubble{{0.08f, 0.9f}, 260, 0.10f}, Bubble{{0.92f, 0.62f}, 180, 0.09f},
