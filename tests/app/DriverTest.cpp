@@ -2,6 +2,8 @@
 #include "app/drive/Driver.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/OffscreenContext.h"
 #include "support/Paths.h"
 
 #include <fmt/format.h>
@@ -26,6 +28,7 @@ struct LifecycleProbe : Component {
 GameFixture::Settings InTempDirectory() {
   GameFixture::Settings settings;
   settings.dataDirectory = test::TempDir();
+  settings.assetsDirectory = QUIBBEL_BAKED_DIR;
   return settings;
 }
 
@@ -110,8 +113,8 @@ TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
   };
   for (auto c : {
            Case{"fly 1 2", R"({"ok": false, "error": "unknown command: fly"})"},
-           Case{"ui", R"({"ok": false, "error": "not available yet"})"},
-           Case{"shot out.png", R"({"ok": false, "error": "not available yet"})"},
+           Case{"ui now", R"({"ok": false, "error": "usage: ui"})"},
+           Case{"shot", R"({"ok": false, "error": "usage: shot FILE.png"})"},
            Case{"record out.wav 2", R"({"ok": false, "error": "not available yet"})"},
            Case{"network off", R"({"ok": false, "error": "not available yet"})"},
            Case{"device-clock later", R"({"ok": false, "error": "not a number: later"})"},
@@ -127,6 +130,56 @@ TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
     EXPECT_EQ(Answer(c.line), c.answer) << c.line;
   EXPECT_EQ(fixture.FramesRun(), 0);
   EXPECT_FALSE(driver.Execute("   "));
+}
+
+TEST_F(DriverTest, UiListsTheTitleWithItsRectangleAndText) {
+  auto answer = nlohmann::ordered_json::parse(Answer("ui"));
+  ASSERT_TRUE(answer["ok"].get<bool>()) << answer;
+  auto& nodes = answer["nodes"];
+  ASSERT_EQ(nodes.size(), 1u) << answer;
+  auto& title = nodes[0];
+  std::vector<std::string> keys;
+  for (auto& [key, value] : title.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"id", "rect", "text", "tappable", "overflow"}));
+  EXPECT_EQ(title["id"], "TitleScreen.title");
+  EXPECT_EQ(title["text"], "Quibbel");
+  EXPECT_EQ(title["tappable"], false);
+  EXPECT_EQ(title["overflow"], false) << "the title fits, and the font has every letter";
+  // Centred across the 540 × 960 window, in its upper part.
+  auto rect = title["rect"].get<std::vector<double>>();
+  ASSERT_EQ(rect.size(), 4u);
+  EXPECT_NEAR(rect[0] + rect[2] / 2, 270, 1);
+  EXPECT_GT(rect[1], 0);
+  EXPECT_LT(rect[1] + rect[3], 480);
+}
+
+TEST(DriverShot, WritesTheFrameAtTheWindowSize) {
+  std::string why;
+  if (!OffscreenContext::Create(&why)) GTEST_SKIP() << "no OpenGL ES 3 on this machine: " << why;
+  auto settings = InTempDirectory();
+  settings.screenSize = {360, 800};
+  GameFixture fixture{settings};
+  Driver driver{fixture};
+  auto file = test::TempDir() / "frame.png";
+  EXPECT_EQ(driver.Execute("wait 0.5"), R"({"ok": true, "time": 0.5})");
+  EXPECT_EQ(driver.Execute("shot " + file.string()), R"({"ok": true, "time": 0.5})");
+  auto image = LoadImageFile(file);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->size(), glm::ivec2(360, 800));
+  // The sky above, violet below, and the white of the title's letters.
+  Rgba8 top = image->At(5, 5), bottom = image->At(5, 795);
+  EXPECT_GT(top.b, top.r + 100);
+  EXPECT_GT(bottom.r, top.r + 50);
+  auto title = nlohmann::json::parse(*driver.Execute("ui"))["nodes"][0]["rect"].get<std::vector<int>>();
+  int white = 0;
+  for (int y = title[1]; y < title[1] + title[3]; ++y)
+    for (int x = title[0]; x < title[0] + title[2]; ++x)
+      if (image->At(x, y) == Rgba8{255, 255, 255, 255}) ++white;
+  EXPECT_GT(white, 2000);
+
+  auto answer = nlohmann::json::parse(*driver.Execute("shot /nonexistent/frame.png"));
+  EXPECT_EQ(answer["ok"], false);
+  EXPECT_EQ(answer["error"], "cannot write /nonexistent/frame.png");
 }
 
 TEST_F(DriverTest, QuitOrTheEndOfInputEndsTheGameInOrder) {
@@ -146,18 +199,26 @@ TEST_F(DriverTest, QuitOrTheEndOfInputEndsTheGameInOrder) {
 TEST(DriverProgram, WritesOneJsonAnswerALineAndNothingElse) {
   test::ChildProcess drive({QUIBBEL_DRIVE_PATH, "--verbose", "--seed", "7", "--now", "1767225600",
                             "--data-dir", test::TempDir().string()});
-  drive.Write("wait 0.25\ntap 270 480\nbogus\ndrag 10 10 200 200\nbackground 2\n");
+  auto shot = test::TempDir() / "shot.png";
+  drive.Write("wait 0.25\ntap 270 480\nbogus\ndrag 10 10 200 200\nbackground 2\nui\nshot " + shot.string() +
+              "\n");
   drive.CloseInput();
   EXPECT_EQ(drive.Wait(std::chrono::seconds(30)), 0) << drive.error;
   auto lines = test::Lines(drive.output);
-  ASSERT_EQ(lines.size(), 5u) << drive.output;
+  ASSERT_EQ(lines.size(), 7u) << drive.output;
   for (auto& line : lines) {
     auto answer = nlohmann::json::parse(line);
     ASSERT_TRUE(answer.contains("ok")) << line;
     EXPECT_EQ(answer.contains("time"), answer["ok"].get<bool>()) << line;
   }
-  EXPECT_NEAR(nlohmann::json::parse(lines.back())["time"].get<double>(), 0.25 + 2.0 / 60 + 22.0 / 60 + 2,
-              1e-9);
+  EXPECT_NEAR(nlohmann::json::parse(lines[4])["time"].get<double>(), 0.25 + 2.0 / 60 + 22.0 / 60 + 2, 1e-9);
+  // It finds its assets beside itself: the title has its font.
+  EXPECT_EQ(nlohmann::json::parse(lines[5])["nodes"][0]["overflow"], false) << lines[5];
+  if (nlohmann::json::parse(lines[6])["ok"].get<bool>()) {
+    auto image = LoadImageFile(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), glm::ivec2(540, 960));
+  }
 }
 
 }  // namespace

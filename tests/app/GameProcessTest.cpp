@@ -24,6 +24,9 @@ TEST_P(GameProcess, EndsInOrderOnASignalOnceItsFirstFrameIsShown) {
   ASSERT_TRUE(game.WaitForError("first frame", 60s)) << game.error;
   game.Signal(GetParam());
   EXPECT_EQ(game.Wait(20s), 0) << game.error;
+  // The renderer took the window's context, found its fonts and built its shaders.
+  EXPECT_EQ(game.error.find("error: "), std::string::npos) << game.error;
+  EXPECT_EQ(game.error.find("warning: "), std::string::npos) << game.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, GameProcess, ::testing::Values(SIGTERM, SIGINT),
