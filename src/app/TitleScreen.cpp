@@ -102,7 +102,7 @@ TitleScreen& TitleScreen::Create(const std::filesystem::path& assets) {
 
   auto& titleObject = SceneObject::CreateRect("Title", &root.transform());
   auto& rect = titleObject.rectTransform();
-  rect.SetAnchors({0.06f, 0.64f}, {0.94f, 0.84f});
+  rect.SetAnchors({0.1f, 0.64f}, {0.9f, 0.84f});
   rect.SetSizeDelta({0, 0});
   auto& title = titleObject.AddComponent<Text>();
   title.SetFont(LoadFont(assets, TitleFont));
