@@ -17,7 +17,8 @@ class Application {
   struct Setup {
     std::filesystem::path dataDirectory;  // exists
     std::string backend;                  // empty: the stand-in on loopback
-    // The baked assets; empty: the folder "assets" beside the program.
+    // The baked assets; empty: the asset folder as it stands (by default
+    // "assets" beside the program).
     std::filesystem::path assetsDirectory;
   };
 
@@ -34,8 +35,5 @@ class Application {
   engine::Renderer renderer{engine};
   engine::ui::UiSystem ui{engine, &renderer};
 };
-
-// The folder "assets" beside the running program.
-[[nodiscard]] std::filesystem::path AssetsBesideProgram();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <cmath>
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeId.h"
 #include "engine/ui/Text.h"
@@ -19,15 +20,6 @@ using engine::SceneObject;
 using namespace engine::ui;
 
 constexpr const char* TitleFont = "Assets/Fonts/Nunito_900Black.ttf";
-
-std::shared_ptr<engine::FontAsset> LoadFont(const std::filesystem::path& assets, std::string address) {
-  auto font = std::make_shared<engine::FontAsset>(address);
-  std::string_view relative = address;
-  if (relative.starts_with("Assets/")) relative.remove_prefix(7);
-  font->AddFace(engine::FontFace::Load(assets / relative));
-  if (font->Faces().empty()) engine::Log::Error("[TitleScreen] No font at {}", address);
-  return font;
-}
 
 // A white disc whose alpha falls off towards its rim: `hardness` 0 is a
 // glow that fades from the centre, 1 a bubble with a crisp edge.
@@ -55,7 +47,7 @@ engine::Color Hex(std::uint32_t rgb, float alpha = 1) {
 
 }  // namespace
 
-TitleScreen& TitleScreen::Create(const std::filesystem::path& assets) {
+TitleScreen& TitleScreen::Create() {
   // The backdrop covers the window whatever its shape; the title canvas
   // keeps to the portrait limits in front of it.
   auto& sky = SceneObject::CreateRect("Backdrop", nullptr);
@@ -105,7 +97,6 @@ TitleScreen& TitleScreen::Create(const std::filesystem::path& assets) {
   rect.SetAnchors({0.1f, 0.64f}, {0.9f, 0.84f});
   rect.SetSizeDelta({0, 0});
   auto& title = titleObject.AddComponent<Text>();
-  title.SetFont(LoadFont(assets, TitleFont));
   title.SetFontWeight(engine::FontWeight::Black);
   title.SetText("Quibbel");
   title.SetAutoSize(true, 120, 250);
@@ -125,7 +116,16 @@ TitleScreen& TitleScreen::Create(const std::filesystem::path& assets) {
   title.raycastTarget = false;
   NodeId::Set(titleObject, "TitleScreen.title");
   screen.title = &title;
+  screen._font = FontLoader::Load(TitleFont);
+  screen._font.OnCompleted([text = engine::Ref<Text>(title)](const auto& font) {
+    if (!font.Result()) engine::Log::Error("[TitleScreen] {}", font.Error());
+    if (text) text->SetFont(font.Result());
+  });
   return screen;
+}
+
+void TitleScreen::OnDestroy() {
+  _font.Release();
 }
 
 }  // namespace app

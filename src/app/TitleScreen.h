@@ -2,9 +2,9 @@
 // and the game's name in heavy rounded type, outlined, in the upper part of
 // the portrait canvas. It stands until the loading screen moves in.
 #pragma once
+#include "engine/assets/AssetHandle.h"
 #include "engine/scene/Component.h"
-
-#include <filesystem>
+#include "engine/text/FontAsset.h"
 
 namespace engine::ui {
 class Text;
@@ -16,12 +16,18 @@ class SkyBackdrop;
 
 class TitleScreen : public engine::Component {
  public:
-  // Builds the screen in the active scene. `assets` is the folder of the
-  // baked assets ("Assets/..." addresses name files below it).
-  static TitleScreen& Create(const std::filesystem::path& assets);
+  // Builds the screen in the active scene. The title's font comes from the
+  // assets; the name shows once it has loaded.
+  static TitleScreen& Create();
 
   engine::Ref<SkyBackdrop> backdrop;
   engine::Ref<engine::ui::Text> title;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  engine::AssetHandle<engine::FontAsset> _font;
 };
 
 }  // namespace app

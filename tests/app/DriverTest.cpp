@@ -133,6 +133,7 @@ TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
 }
 
 TEST_F(DriverTest, UiListsTheTitleWithItsRectangleAndText) {
+  Answer("wait 0.1");  // the title's font loads
   auto answer = nlohmann::ordered_json::parse(Answer("ui"));
   ASSERT_TRUE(answer["ok"].get<bool>()) << answer;
   auto& nodes = answer["nodes"];

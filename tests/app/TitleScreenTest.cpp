@@ -1,26 +1,34 @@
 // The first screen in a real window (SDL's offscreen driver): drawn by the
-// game's renderer once, and not again while nothing on it changes.
+// game's renderer, again when the title's font has come, and not again
+// while nothing on it changes.
 #include "app/Application.h"
 #include "desktop/DesktopHost.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiNodes.h"
 #include "support/Paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
-struct QuitAfter : Component {
-  int frames = 0;
+// Notes the frames drawn by frames 20 and 40, then quits.
+struct Watch : Component {
+  const Renderer* renderer = nullptr;
+  std::vector<std::int64_t> drawn;
+  int frame = 0;
   void Update() override {
-    if (--frames == 0) Engine::Current().Quit();
+    if (++frame % 20 == 0) drawn.push_back(renderer->framesDrawn());
+    if (frame == 40) Engine::Current().Quit();
   }
 };
 
-TEST(TitleScreen, IsDrawnOnceAndNotAgainWhileItStandsStill) {
+TEST(TitleScreen, IsDrawnWhenItChangesAndNotWhileItStandsStill) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::unique_ptr<desktop::DesktopHost> host;
   try {
@@ -32,9 +40,15 @@ TEST(TitleScreen, IsDrawnOnceAndNotAgainWhileItStandsStill) {
   LogCapture capture;
   app::Application game({test::TempDir(), "", QUIBBEL_BAKED_DIR});
   game.Start();
-  SceneObject::Create("Quit").AddComponent<QuitAfter>().frames = 30;
+  auto& watch = SceneObject::Create("Watch").AddComponent<Watch>();
+  watch.renderer = &game.renderer;
   host->Run(game.engine, game.renderer);
-  EXPECT_EQ(game.renderer.framesDrawn(), 1);
+  ASSERT_EQ(watch.drawn.size(), 2u);
+  EXPECT_LE(watch.drawn[0], 2) << "the backdrop, then the title once its font is in";
+  EXPECT_EQ(watch.drawn[1], watch.drawn[0]) << "nothing drawn while nothing changes";
+  auto nodes = ui::UiNodes::List();
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_FALSE(nodes[0].overflow) << "the title has its font";
   EXPECT_EQ(capture.Count(LogLevel::Warning) + capture.Count(LogLevel::Error), 0)
       << "fonts found, shaders built";
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLoader.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectMask2D.h"
@@ -139,6 +140,7 @@ UiSystem::UiSystem(Engine& engine, Renderer* renderer)
       _text(std::make_unique<TextAtlas>()),
       _previous(g_current) {
   g_current = this;
+  FontLoader::Register();
   _inputHook = _engine.AddHook(FramePhase::Input, [this] { _events->Process(Input::FrameEvents()); });
   _layoutHook = _engine.AddHook(FramePhase::LateUpdate, [] {
     if (g_layoutDirty || Redraw::Requested()) UpdateCanvases();

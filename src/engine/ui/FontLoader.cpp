@@ -1,0 +1,48 @@
+#include "engine/ui/FontLoader.h"
+
+#include <charconv>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace engine::ui {
+namespace {
+
+using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+int FaceIndex(const AssetKey& key) {
+  if (key.subObject.empty()) return 0;
+  int index = -1;
+  auto [end, error] =
+      std::from_chars(key.subObject.data(), key.subObject.data() + key.subObject.size(), index);
+  if (error != std::errc{} || end != key.subObject.data() + key.subObject.size() || index < 0)
+    throw AssetLoadError("not a face index: '" + key.subObject + "'");
+  return index;
+}
+
+}  // namespace
+
+void FontLoader::Register() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Assets::RegisterLoader<FontAsset, FontBytes>(
+        [](std::string bytes, const AssetKey&) {
+          return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+        },
+        [](FontBytes bytes, const AssetKey& key) {
+          std::string name = key.subObject.empty() ? key.address : key.address + "[" + key.subObject + "]";
+          auto face = FontFace::FromMemory(std::move(bytes), FaceIndex(key), name);
+          if (!face) throw AssetLoadError("no font face in '" + name + "'");
+          auto font = std::make_shared<FontAsset>(name);
+          font->AddFace(std::move(face));
+          return font;
+        });
+  });
+}
+
+AssetHandle<FontAsset> FontLoader::Load(const std::string& address, int face) {
+  Register();
+  return Assets::Load<FontAsset>(AssetReference<FontAsset>{address, face == 0 ? "" : std::to_string(face)});
+}
+
+}  // namespace engine::ui
