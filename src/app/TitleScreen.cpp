@@ -2,16 +2,16 @@
 
 #include "app/SkyBackdrop.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/FontAsset.h"
-
-#include <cmath>
-#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeId.h"
 #include "engine/ui/Text.h"
+
+#include <cmath>
 
 namespace app {
 namespace {
@@ -58,7 +58,7 @@ TitleScreen& TitleScreen::Create() {
   gradient.rectTransform().Stretch();
   auto& backdrop = gradient.AddComponent<SkyBackdrop>();
 
-  // Light bubbles drifting in the sky, placed by fractions of the window.
+  // Light bubbles in the sky, placed by fractions of the window.
   auto bubble = SoftDisc(1);
   struct Bubble {
     glm::vec2 at;  // fractions of the window, from its bottom left
