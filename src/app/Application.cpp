@@ -1,7 +1,10 @@
 #include "app/Application.h"
 
 #include "app/TitleScreen.h"
+#include "desktop/DesktopPhoneBridge.h"
 #include "engine/assets/Assets.h"
+#include "engine/device/PhoneBridge.h"
+#include "engine/io/DataDirectory.h"
 
 namespace app {
 namespace {
@@ -12,6 +15,10 @@ constexpr const char* BootScene = "Boot";
 
 Application::Application(Setup s) : setup(std::move(s)) {
   if (!setup.assetsDirectory.empty()) engine::Assets::SetRoot(setup.assetsDirectory);
+  // Preferences and saves live in the data directory; the phone classes the
+  // game calls by name are answered by the desktop.
+  if (!setup.dataDirectory.empty()) engine::DataDirectory::Set(setup.dataDirectory);
+  engine::PhoneBridge::Install(std::make_shared<desktop::DesktopPhoneBridge>());
 }
 
 Application::~Application() = default;

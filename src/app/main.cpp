@@ -3,6 +3,10 @@
 #include "app/Application.h"
 #include "app/LaunchOptions.h"
 #include "desktop/DataDirectory.h"
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+
+#include <chrono>
 #include "desktop/DesktopHost.h"
 #include "desktop/ExitSignals.h"
 #include "engine/core/Log.h"
@@ -27,6 +31,10 @@ int main(int argc, char** argv) {
     auto dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
     desktop::DesktopHost host({options.windowSize, dataDirectory});
     app::Application application({dataDirectory, options.backend, {}});
+    // The host's device answers for the game; every launch draws anew.
+    engine::Device::Install(std::shared_ptr<engine::DevicePort>(&host.Device(), [](engine::DevicePort*) {}));
+    engine::Random::Seed(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     application.Start();
     host.Run(application.engine, application.renderer);
   } catch (const std::exception& e) {

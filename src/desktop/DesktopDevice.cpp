@@ -30,26 +30,27 @@ std::string OperatingSystemDescription() {
 DesktopDevice::DesktopDevice(std::filesystem::path dataDirectory, SDL_Window* window)
     : _dataDirectory(std::move(dataDirectory)), _window(window) {}
 
-DeviceDescription DesktopDevice::Describe() const {
-  DeviceDescription d;
+engine::DeviceSpecs DesktopDevice::Specs() {
+  engine::DeviceSpecs d;
   d.model = "Desktop";
   d.operatingSystem = OperatingSystemDescription();
-  d.systemMemoryMegabytes = SDL_GetSystemRAM();
+  d.systemMemoryMB = SDL_GetSystemRAM();
   d.graphicsDeviceName = graphicsDeviceName;
+  d.uniqueIdentifier = "desktop-" + _dataDirectory.string();
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return d;
   int display = _window ? SDL_GetWindowDisplayIndex(_window) : 0;
   if (display < 0) display = 0;
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(display, &mode) == 0) {
     d.screenSize = {mode.w, mode.h};
-    if (mode.refresh_rate > 0) d.refreshRate = mode.refresh_rate;
+    if (mode.refresh_rate > 0) d.refreshRateHz = mode.refresh_rate;
   }
   float diagonal = 0, horizontal = 0, vertical = 0;
   if (SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 && diagonal > 0) d.dpi = diagonal;
   return d;
 }
 
-std::string DesktopDevice::SystemLanguage() const {
+std::string DesktopDevice::LocaleName() {
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
     std::string language;
     if (locales[0].language) {
@@ -65,15 +66,19 @@ std::string DesktopDevice::SystemLanguage() const {
   return "en";
 }
 
-glm::ivec4 DesktopDevice::VisibleDisplayFrame() const {
+glm::ivec4 DesktopDevice::VisibleDisplayFrame() {
   if (!_window) return {0, 0, 0, 0};
   glm::ivec2 size;
   SDL_GetWindowSize(_window, &size.x, &size.y);
   return {0, 0, size.x, size.y};
 }
 
-bool DesktopDevice::OpenLink(std::string_view url) {
-  return desktop::OpenLink(url);
+engine::ApplicationInfo DesktopDevice::Application() {
+  return {QUIBBEL_VERSION, "com.quibbel.game"};
+}
+
+bool DesktopDevice::OpenUrl(const engine::Url& url) {
+  return desktop::OpenLink(url.full);
 }
 
 }  // namespace desktop

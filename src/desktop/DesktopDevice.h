@@ -3,23 +3,26 @@
 // links opened in the system's browser. It has no soft keyboard, and the
 // whole window is visible.
 #pragma once
-#include "desktop/DevicePort.h"
+#include "engine/device/DevicePort.h"
+
+#include <filesystem>
 
 struct SDL_Window;
 
 namespace desktop {
 
-class DesktopDevice final : public DevicePort {
+class DesktopDevice final : public engine::DevicePort {
  public:
   // `window` may be null (the driver has none); the display is then the first one.
   DesktopDevice(std::filesystem::path dataDirectory, SDL_Window* window);
 
-  [[nodiscard]] DeviceDescription Describe() const override;
-  [[nodiscard]] std::string SystemLanguage() const override;
-  [[nodiscard]] int KeyboardHeight() const override { return 0; }
-  [[nodiscard]] glm::ivec4 VisibleDisplayFrame() const override;
-  [[nodiscard]] std::filesystem::path DataDirectory() const override { return _dataDirectory; }
-  bool OpenLink(std::string_view url) override;
+  [[nodiscard]] engine::DeviceSpecs Specs() override;
+  // The user's preferred locale: "pt-BR", or "en" when nothing says.
+  [[nodiscard]] std::string LocaleName() override;
+  [[nodiscard]] glm::ivec4 VisibleDisplayFrame() override;
+  [[nodiscard]] engine::ApplicationInfo Application() override;
+  bool OpenUrl(const engine::Url& url) override;
+  [[nodiscard]] std::filesystem::path DataDirectory() const { return _dataDirectory; }
 
   // The name of the GL device, once a context exists to ask.
   std::string graphicsDeviceName;

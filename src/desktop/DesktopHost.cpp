@@ -38,7 +38,7 @@ DesktopHost::~DesktopHost() = default;
 void DesktopHost::Run(engine::Engine& engine, engine::Renderer& renderer) {
   ExitSignals::Install();
   EventTranslator events(engine, _window.Size());
-  engine::Input::SetDpi(_device.Describe().dpi);
+  engine::Input::SetDpi(_device.Specs().dpi);
   renderer.AttachContext(_window.DrawableSize());
   engine::Redraw::Request();
 

@@ -31,7 +31,7 @@ class DesktopHost {
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  [[nodiscard]] DevicePort& Device() { return _device; }
+  [[nodiscard]] DesktopDevice& Device() { return _device; }
   [[nodiscard]] glm::ivec2 WindowSize() const { return _window.Size(); }
 
   // Runs frames until the loop ends, `renderer` drawing into the window; the

@@ -29,19 +29,19 @@ TEST(DataDirectory, DefaultsToTheUsersDataDirectory) {
 
 TEST(DesktopDevice, DescribesADesktopWithTheSystemsNameAndTheUsersLanguage) {
   DesktopDevice device(test::TempDir(), nullptr);
-  auto description = device.Describe();
+  auto description = device.Specs();
   EXPECT_EQ(description.model, "Desktop");
   EXPECT_EQ(description.operatingSystem.rfind("Linux ", 0), 0u) << description.operatingSystem;
-  EXPECT_GT(description.systemMemoryMegabytes, 0);
+  EXPECT_GT(description.systemMemoryMB, 0);
   EXPECT_EQ(device.KeyboardHeight(), 0);
 
   unsetenv("LANGUAGE");
   setenv("LC_ALL", "pt_BR.UTF-8", 1);
-  EXPECT_EQ(device.SystemLanguage(), "pt-BR");
+  EXPECT_EQ(device.LocaleName(), "pt-BR");
   setenv("LC_ALL", "C", 1);
   unsetenv("LC_MESSAGES");
   unsetenv("LANG");
-  EXPECT_EQ(device.SystemLanguage(), "en");
+  EXPECT_EQ(device.LocaleName(), "en");
   unsetenv("LC_ALL");
 }
 

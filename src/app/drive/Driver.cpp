@@ -82,7 +82,12 @@ const std::vector<Driver::Command>& Table() {
          d.fixture.Background(Duration(a[0]));
          return Json::object();
        }},
-      {"network", "network on|off", 1, {}},
+      {"network", "network on|off", 1,
+       [](Driver& d, const Driver::Arguments& a) -> Json {
+         if (a[0] != "on" && a[0] != "off") throw std::invalid_argument("usage: network on|off");
+         d.fixture.SetNetwork(a[0] == "on");
+         return Json::object();
+       }},
       {"device-clock", "device-clock SECONDS", 1,
        [](Driver& d, const Driver::Arguments& a) {
          d.fixture.ShiftDeviceClock(engine::Seconds{Number(a[0])});

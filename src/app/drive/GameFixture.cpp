@@ -1,7 +1,10 @@
 #include "app/drive/GameFixture.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
+#include "engine/net/HttpService.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/ui/UiSystem.h"
@@ -22,7 +25,13 @@ GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
       app::Application::Setup{_settings.dataDirectory, _settings.backend, _settings.assetsDirectory});
   engine::WallClock::Reset();
   engine::WallClock::SetSource([this] { return engine::DateTime::FromTimePoint(Now()); });
+  // A request still unanswered after two real seconds ends as a time-out.
+  engine::HttpService::SetTimeoutLimit(engine::Seconds{2});
   _application->Start();
+}
+
+void GameFixture::SetNetwork(bool on) {
+  engine::Reachability::SetNetworkOff(!on);
 }
 
 GameFixture::~GameFixture() {
@@ -36,6 +45,13 @@ void GameFixture::Advanced() {
 
 void GameFixture::Frame() {
   auto& e = Engine();
+  // The same seed and commands give the same run: loads and requests in
+  // flight finish before each frame.
+  for (int i = 0; i < 200 && (engine::HttpService::InFlight() > 0 || engine::Assets::InFlight() > 0); ++i) {
+    engine::HttpService::WaitForTransfers(engine::Seconds{0.01});
+    e.workers.Drain();
+    e.scheduler.RunPosted();
+  }
   e.workers.Drain();
   e.Frame(FrameTime + _unseenTime);
   _unseenTime = engine::Seconds{0};

@@ -61,6 +61,8 @@ class GameFixture {
   void Background(engine::Seconds duration);
   // Moves the device's clock alone, forward or back; true time goes on.
   void ShiftDeviceClock(engine::Seconds shift);
+  // Reachability as the driver's `network on|off` sets it; while off every request fails.
+  void SetNetwork(bool on);
   // Tells the game to quit; it hears of it at once.
   void Quit();
 
