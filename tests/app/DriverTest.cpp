@@ -116,7 +116,7 @@ TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
            Case{"ui now", R"({"ok": false, "error": "usage: ui"})"},
            Case{"shot", R"({"ok": false, "error": "usage: shot FILE.png"})"},
            Case{"record out.wav 2", R"({"ok": false, "error": "not available yet"})"},
-           Case{"network off", R"({"ok": false, "error": "not available yet"})"},
+           Case{"network maybe", R"({"ok": false, "error": "usage: network on|off"})"},
            Case{"device-clock later", R"({"ok": false, "error": "not a number: later"})"},
            Case{"adverts nofill", R"({"ok": false, "error": "not available yet"})"},
            Case{"tap 1", R"({"ok": false, "error": "usage: tap X Y"})"},
