@@ -7,6 +7,7 @@
 #include "engine/net/LoopbackServer.h"
 
 #include <atomic>
+#include <mutex>
 
 using engine::Seconds64;
 using Quillfox::Clockwork::VantikDateTimeProvider;
@@ -14,16 +15,29 @@ using Quillfox::Clockwork::VantikDateTimeProvider;
 namespace {
 
 struct ServerTime : test::ClockFixture {
-  test::LoopbackServer server;
+  // The server's thread writes these: guarded, and declared before the
+  // server so that the server stops before they go.
+  std::mutex mutex;
   std::atomic<int> requests{0};
   std::string lastAuthorization;
   std::function<void(httplib::Response&)> reply;
+  test::LoopbackServer server;
+
+  std::string Authorization() {
+    std::lock_guard lock(mutex);
+    return lastAuthorization;
+  }
 
   ServerTime() {
     server.server.Get("/info", [this](const httplib::Request& req, httplib::Response& res) {
       ++requests;
-      lastAuthorization = req.get_header_value("Authorization");
-      reply(res);
+      std::function<void(httplib::Response&)> answer;
+      {
+        std::lock_guard lock(mutex);
+        lastAuthorization = req.get_header_value("Authorization");
+        answer = reply;
+      }
+      answer(res);
     });
     server.Start();
     engine::Deployment::Current().backendUrl = server.Url("");
@@ -42,6 +56,7 @@ struct ServerTime : test::ClockFixture {
     return task.Status();
   }
   void Answer(int status, std::string body) {
+    std::lock_guard lock(mutex);
     reply = [status, body](httplib::Response& res) {
       res.status = status;
       res.set_content(body, "application/json");
@@ -63,7 +78,7 @@ TEST_F(ServerTime, TheClockFollowsAServerHoursAwayFromTheDevice) {
     Frames(1);
   }
   ASSERT_TRUE(clock->Available());
-  EXPECT_EQ(lastAuthorization, "Bearer fake-value");
+  EXPECT_EQ(Authorization(), "Bearer fake-value");
   EXPECT_NEAR(static_cast<double>((clock->Time() - engine::WallClock::UtcNow()).count()) / 1e7, 7 * 3600,
               2.0);
 }
@@ -104,10 +119,13 @@ TEST_F(ServerTime, ADeadPortPlaysOnDeviceTimeAndSilenceTimesOut) {
     EXPECT_EQ(dead.Offset(), engine::TimeSpan{0});
   }
   engine::Deployment::Current().backendUrl = server.Url("");
-  reply = [](httplib::Response& res) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    res.set_content("{}", "application/json");
-  };
+  {
+    std::lock_guard lock(mutex);
+    reply = [](httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(800));
+      res.set_content("{}", "application/json");
+    };
+  }
   engine::HttpService::SetTimeoutLimit(engine::Seconds{0.3});
   VantikDateTimeProvider silent;
   EXPECT_EQ(SyncOnce(silent), engine::TaskStatus::Failed);
