@@ -2,6 +2,7 @@
 #include "app/drive/Driver.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
+#include "engine/io/File.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/OffscreenContext.h"
 #include "support/Paths.h"
@@ -115,7 +116,7 @@ TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
            Case{"fly 1 2", R"({"ok": false, "error": "unknown command: fly"})"},
            Case{"ui now", R"({"ok": false, "error": "usage: ui"})"},
            Case{"shot", R"({"ok": false, "error": "usage: shot FILE.png"})"},
-           Case{"record out.wav 2", R"({"ok": false, "error": "not available yet"})"},
+           Case{"record out.wav", R"({"ok": false, "error": "usage: record FILE.wav SECONDS"})"},
            Case{"network maybe", R"({"ok": false, "error": "usage: network on|off"})"},
            Case{"device-clock later", R"({"ok": false, "error": "not a number: later"})"},
            Case{"adverts nofill", R"({"ok": false, "error": "not available yet"})"},
@@ -223,3 +224,12 @@ TEST(DriverProgram, WritesOneJsonAnswerALineAndNothingElse) {
 }
 
 }  // namespace
+
+TEST_F(DriverTest, RecordWritesTheMixAsSixteenBitStereo) {
+  auto file = test::TempDir() / "mix.wav";
+  EXPECT_EQ(Answer("record " + file.string() + " 0.5"), R"({"ok": true, "time": 0.5})");
+  auto bytes = engine::File::ReadAll(file);
+  ASSERT_GE(bytes.size(), 44u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.size(), 44u + 24000u * 2 * 2);  // half a second at 48 kHz, two 16-bit channels
+}

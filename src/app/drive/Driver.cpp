@@ -76,7 +76,11 @@ const std::vector<Driver::Command>& Table() {
          d.fixture.Shot(a[0]);
          return Json::object();
        }},
-      {"record", "record FILE.wav SECONDS", 2, {}},
+      {"record", "record FILE.wav SECONDS", 2,
+       [](Driver& d, const Driver::Arguments& a) {
+         d.fixture.Record(a[0], Duration(a[1]));
+         return Json::object();
+       }},
       {"background", "background SECONDS", 1,
        [](Driver& d, const Driver::Arguments& a) {
          d.fixture.Background(Duration(a[0]));

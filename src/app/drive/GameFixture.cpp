@@ -7,6 +7,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/sound/WavFile.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
@@ -27,7 +28,19 @@ GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
   engine::WallClock::SetSource([this] { return engine::DateTime::FromTimePoint(Now()); });
   // A request still unanswered after two real seconds ends as a time-out.
   engine::HttpService::SetTimeoutLimit(engine::Seconds{2});
+  engine::AudioSystem::Settings audio;
+  audio.output = engine::AudioOutput::Loopback;
+  audio.renderWithFrames = true;
+  _audio = std::make_unique<engine::AudioSystem>(Engine(), audio);
   _application->Start();
+}
+
+void GameFixture::Record(const std::filesystem::path& file, engine::Seconds duration) {
+  _audio->StartRecording();
+  Wait(duration);
+  auto samples = _audio->StopRecording();
+  if (!engine::WavFile::Write(file, samples, 2, 48000))
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 void GameFixture::SetNetwork(bool on) {
@@ -35,6 +48,7 @@ void GameFixture::SetNetwork(bool on) {
 }
 
 GameFixture::~GameFixture() {
+  _audio.reset();  // before the engine it hooks into
   _application.reset();
   engine::WallClock::Reset();
 }

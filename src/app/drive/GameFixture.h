@@ -6,6 +6,7 @@
 #pragma once
 #include "app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/sound/AudioSystem.h"
 #include "engine/ui/UiNodes.h"
 
 #include <glm/glm.hpp>
@@ -63,6 +64,8 @@ class GameFixture {
   void ShiftDeviceClock(engine::Seconds shift);
   // Reachability as the driver's `network on|off` sets it; while off every request fails.
   void SetNetwork(bool on);
+  // Runs `duration` of frames and writes the mixed sound, 16-bit stereo.
+  void Record(const std::filesystem::path& file, engine::Seconds duration);
   // Tells the game to quit; it hears of it at once.
   void Quit();
 
@@ -87,6 +90,8 @@ class GameFixture {
 
   Settings _settings;
   std::unique_ptr<app::Application> _application;
+  // The mix, rendered through the loopback output so that no sound card is needed.
+  std::unique_ptr<engine::AudioSystem> _audio;
   std::int64_t _frames = 0;
   engine::Seconds _backgroundTime{0};  // in all
   engine::Seconds _unseenTime{0};      // not yet seen by a frame
