@@ -31,7 +31,7 @@ void Guarded(Component& component, const char* hook, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("{}.{} threw: {}", component.Owner().name, hook, e.what());
+    Log::Exception(fmt::format("{}.{} threw: {}", component.Owner().name, hook, e.what()));
   }
 }
 
@@ -102,7 +102,7 @@ void Engine::RunHooks(FramePhase phase) {
     try {
       hook.run();
     } catch (const std::exception& e) {
-      Log::Error("Engine module threw: {}", e.what());
+      Log::Exception(fmt::format("Engine module threw: {}", e.what()));
     }
   }
 }

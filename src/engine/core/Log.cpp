@@ -14,6 +14,7 @@ struct LogState {
   bool standardError = true;
   int nextId = 1;
   std::vector<std::pair<int, Log::Listener>> listeners;
+  std::vector<std::pair<int, Log::ExceptionListener>> exceptionListeners;
 };
 
 LogState& State() {
@@ -72,6 +73,32 @@ void Log::RemoveListener(int id) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
   std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::Exception(std::string_view text, std::string_view stackTrace) {
+  Write(LogLevel::Error, text);
+  auto& state = State();
+  std::vector<ExceptionListener> listeners;
+  {
+    std::lock_guard lock(state.mutex);
+    for (auto& [id, listener] : state.exceptionListeners) listeners.push_back(listener);
+  }
+  std::string line(text), trace(stackTrace);
+  for (auto& listener : listeners) listener(line, trace);
+}
+
+int Log::AddExceptionListener(ExceptionListener listener) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  int id = state.nextId++;
+  state.exceptionListeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Log::RemoveExceptionListener(int id) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  std::erase_if(state.exceptionListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 LogCapture::LogCapture()

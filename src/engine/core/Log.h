@@ -38,6 +38,15 @@ class Log {
   // Every line reaches every listener, whatever the verbosity. The id removes it.
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
+
+  // An exception that was caught and logged (a hook or a task that threw):
+  // written as an error like any other, and handed with its stack trace
+  // (empty when unknown) to the exception listeners, so that a crash
+  // reporter sees exceptions apart from ordinary errors.
+  static void Exception(std::string_view text, std::string_view stackTrace = {});
+  using ExceptionListener = std::function<void(const std::string& text, const std::string& stackTrace)>;
+  static int AddExceptionListener(ExceptionListener listener);
+  static void RemoveExceptionListener(int id);
 };
 
 // Counts the warnings and errors written while it lives; tests use it to say

@@ -30,7 +30,7 @@ void Component::SetEnabled(bool enabled) {
     try {
       OnEnable();
     } catch (const std::exception& e) {
-      Log::Error("{}.OnEnable threw: {}", _owner->name, e.what());
+      Log::Exception(fmt::format("{}.OnEnable threw: {}", _owner->name, e.what()));
     }
   } else if (!enabled && _enabledCalled) {
     _enabledCalled = false;
@@ -38,7 +38,7 @@ void Component::SetEnabled(bool enabled) {
     try {
       OnDisable();
     } catch (const std::exception& e) {
-      Log::Error("{}.OnDisable threw: {}", _owner->name, e.what());
+      Log::Exception(fmt::format("{}.OnDisable threw: {}", _owner->name, e.what()));
     }
   }
 }

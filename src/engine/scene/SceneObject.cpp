@@ -13,7 +13,7 @@ void Guarded(const Component& component, const char* hook, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("{}.{} threw: {}", component.Owner().name, hook, e.what());
+    Log::Exception(fmt::format("{}.{} threw: {}", component.Owner().name, hook, e.what()));
   }
 }
 

@@ -89,9 +89,9 @@ void TaskCore::LogIfUnobserved() {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Log::Error("A task failed and nobody awaited it: {}", e.what());
+    Log::Exception(fmt::format("A task failed and nobody awaited it: {}", e.what()));
   } catch (...) {
-    Log::Error("A task failed and nobody awaited it");
+    Log::Exception("A task failed and nobody awaited it");
   }
 }
 
