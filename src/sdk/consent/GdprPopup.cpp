@@ -1,0 +1,5 @@
+#include "sdk/consent/GdprPopup.h"
+
+void GdprPopup::ShowPopup() {}
+
+void GdprPopup::ResetState() {}
