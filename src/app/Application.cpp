@@ -2,9 +2,15 @@
 
 #include "app/TitleScreen.h"
 #include "desktop/DesktopPhoneBridge.h"
+#include "desktop/backend/Backend.h"
+#include "desktop/services/StandInServices.h"
+#include "engine/app/Deployment.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/io/DataDirectory.h"
+#include "engine/net/Reachability.h"
+#include "game/publishing/VantikConfig.h"
+#include "sdk/Vantik.h"
 
 namespace app {
 namespace {
@@ -21,9 +27,27 @@ Application::Application(Setup s) : setup(std::move(s)) {
   engine::PhoneBridge::Install(std::make_shared<desktop::DesktopPhoneBridge>());
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  VantikSpace::Vantik::Shutdown();
+  services.reset();
+  backend.reset();
+  VantikConfig::Reset();
+}
 
 void Application::Start() {
+  auto& deployment = engine::Deployment::Current();
+  if (setup.backend.empty()) {
+    backend = std::make_unique<desktop::backend::Backend>(desktop::backend::Backend::Settings{
+        deployment.sdkKey, {deployment.serverTimeToken, deployment.sdkKey}, trueTime, {}, {}});
+    deployment.backendUrl = backend->BaseUrl();
+    engine::Reachability::SetBackendOnLoopback(true);
+  } else {
+    deployment.backendUrl = setup.backend;
+  }
+  services = std::make_unique<desktop::services::StandInServices>(setup.dataDirectory);
+  // Before the first scene loads, as the SDK expects.
+  VantikConfig::init();
+
   // The boot scene shows the title until the loading screen moves in.
   engine.scenes.Register(BootScene, [](engine::Scene&) { TitleScreen::Create(); });
   engine.scenes.LoadScene(BootScene, engine::LoadSceneMode::Single);

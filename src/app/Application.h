@@ -7,8 +7,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace desktop::backend {
+class Backend;
+}
+namespace desktop::services {
+class StandInServices;
+}
 
 namespace app {
 
@@ -34,6 +44,13 @@ class Application {
   engine::Engine engine;
   engine::Renderer renderer{engine};
   engine::ui::UiSystem ui{engine, &renderer};
+  // The true time, which the stand-in backend follows (any thread); the
+  // system's clock when empty. Set before Start.
+  std::function<std::chrono::system_clock::time_point()> trueTime;
+  // The publisher's backend on loopback, unless the setup names one.
+  std::unique_ptr<desktop::backend::Backend> backend;
+  // The publishing SDK's phone-side services.
+  std::unique_ptr<desktop::services::StandInServices> services;
 };
 
 }  // namespace app

@@ -119,7 +119,7 @@ TEST_F(DriverTest, AnswersWhatItCannotDoWithOkFalse) {
            Case{"record out.wav", R"({"ok": false, "error": "usage: record FILE.wav SECONDS"})"},
            Case{"network maybe", R"({"ok": false, "error": "usage: network on|off"})"},
            Case{"device-clock later", R"({"ok": false, "error": "not a number: later"})"},
-           Case{"adverts nofill", R"({"ok": false, "error": "not available yet"})"},
+           Case{"adverts sometimes", R"({"ok": false, "error": "usage: adverts fill|nofill|fail"})"},
            Case{"tap 1", R"({"ok": false, "error": "usage: tap X Y"})"},
            Case{"drag 1 2 3", R"({"ok": false, "error": "usage: drag X1 Y1 X2 Y2"})"},
            Case{"wait", R"({"ok": false, "error": "usage: wait SECONDS"})"},

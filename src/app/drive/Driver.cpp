@@ -1,9 +1,13 @@
 #include "app/drive/Driver.h"
 
+#include "desktop/services/MediationStandIn.h"
+#include "desktop/services/StandInServices.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -97,7 +101,16 @@ const std::vector<Driver::Command>& Table() {
          d.fixture.ShiftDeviceClock(engine::Seconds{Number(a[0])});
          return Json::object();
        }},
-      {"adverts", "adverts fill|nofill|fail", 1, {}},
+      {"adverts", "adverts fill|nofill|fail", 1,
+       [](Driver& d, const Driver::Arguments& a) {
+         using Fill = desktop::services::MediationStandIn::Fill;
+         static const std::map<std::string, Fill> fills{
+             {"fill", Fill::Fill}, {"nofill", Fill::NoFill}, {"fail", Fill::Fail}};
+         auto fill = fills.find(a[0]);
+         if (fill == fills.end()) throw Driver::CommandError("usage: adverts fill|nofill|fail");
+         d.fixture.Application().services->mediation->fill = fill->second;
+         return Json::object();
+       }},
       {"quit", "quit", 0,
        [](Driver& d, const Driver::Arguments&) {
          d.quitAsked = true;

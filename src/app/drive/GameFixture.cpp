@@ -24,6 +24,7 @@ GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
   engine::Input::SetScreenSize(_settings.screenSize);
   _application = std::make_unique<app::Application>(
       app::Application::Setup{_settings.dataDirectory, _settings.backend, _settings.assetsDirectory});
+  _application->trueTime = [this] { return Now(); };
   engine::WallClock::Reset();
   engine::WallClock::SetSource([this] { return engine::DateTime::FromTimePoint(Now()); });
   // A request still unanswered after two real seconds ends as a time-out.

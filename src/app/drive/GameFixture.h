@@ -43,6 +43,7 @@ class GameFixture {
   GameFixture& operator=(const GameFixture&) = delete;
 
   [[nodiscard]] engine::Engine& Engine() { return _application->engine; }
+  [[nodiscard]] app::Application& Application() { return *_application; }
 
   // One frame. Work in flight on the engine's workers finishes first, so
   // that its results land in the same frame on every run.
