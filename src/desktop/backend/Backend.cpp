@@ -54,10 +54,15 @@ class Backend::Impl {
     if (!settings.now) settings.now = [] { return std::chrono::system_clock::now(); };
     if (settings.document.empty()) settings.document = DefaultDocument();
     server.set_keep_alive_max_count(1);
+    // Every request is recorded, also those that match no endpoint.
+    server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+      Record(req);
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
     server.Get(R"(/configs/version/([^/]+)/([^/]+))",
                [this](const httplib::Request& req, httplib::Response& res) { Configuration(req, res); });
     server.Get(R"(/documents/([^/]+)/([^/]+))",
-               [this](const httplib::Request& req, httplib::Response& res) { Document(req, res); });
+               [this](const httplib::Request&, httplib::Response& res) { Document(res); });
     server.Get("/info",
                [this](const httplib::Request& req, httplib::Response& res) { ServerTime(req, res); });
     port = server.bind_to_any_port("127.0.0.1");
@@ -112,7 +117,6 @@ class Backend::Impl {
   }
 
   void Configuration(const httplib::Request& req, httplib::Response& res) {
-    Record(req);
     if (Scripted(configurationAnswer, res)) return;
     if (!Authorised(req, {settings.configurationToken})) {
       res.status = 401;
@@ -135,15 +139,13 @@ class Backend::Impl {
         "application/json");
   }
 
-  void Document(const httplib::Request& req, httplib::Response& res) {
-    Record(req);
+  void Document(httplib::Response& res) {
     if (Scripted(documentAnswer, res)) return;
     std::lock_guard lock(mutex);
     res.set_content(settings.document, "application/json");
   }
 
   void ServerTime(const httplib::Request& req, httplib::Response& res) {
-    Record(req);
     if (Scripted(serverTimeAnswer, res)) return;
     if (!Authorised(req, settings.serverTimeTokens)) {
       res.status = 401;
