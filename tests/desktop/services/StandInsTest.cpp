@@ -1,0 +1,102 @@
+// The stand-ins for the SDK's phone-side services: the event log's form and
+// size, answers on later frames, and the advert placeholder's countdown.
+#include "desktop/services/CompanionStandIn.h"
+#include "desktop/services/EventLog.h"
+#include "desktop/services/MediationStandIn.h"
+#include "engine/app/Engine.h"
+#include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
+#include "engine/scene/SceneObject.h"
+#include "support/Paths.h"
+
+#include <gtest/gtest.h>
+
+using namespace desktop::services;
+
+namespace {
+
+constexpr engine::Seconds Frame{1.0 / 60};
+
+TEST(EventLog, WritesEachEventAsOneLineWithThePayloadAsSent) {
+  auto path = test::TempDir() / "events.jsonl";
+  {
+    EventLog log(path);
+    log.Append("ping", R"({"level":1,"context":"","batch_mode":true})", "[60,59]");
+  }
+  {
+    EventLog log(path);  // a new run goes on with the same file
+    log.Append("say \"hi\"", R"({"zeta":1,"alpha":2})", "");
+  }
+  EXPECT_EQ(engine::File::ReadAll(path),
+            "{\"name\": \"ping\", \"payload\": {\"level\":1,\"context\":\"\",\"batch_mode\":true}, \"fps\": "
+            "\"[60,59]\"}\n"
+            "{\"name\": \"say \\\"hi\\\"\", \"payload\": {\"zeta\":1,\"alpha\":2}, \"fps\": \"\"}\n");
+}
+
+TEST(EventLog, KeepsToAFewMegabytesByDroppingTheOldestLines) {
+  auto path = test::TempDir() / "events.jsonl";
+  EventLog log(path);
+  const std::string payload = R"({"context":")" + std::string(100'000, 'x') + R"("})";
+  for (int i = 0; i < 60; ++i) log.Append("event" + std::to_string(i), payload, "");
+  engine::FileWriter::Shared().Flush();
+  auto text = engine::File::ReadAll(path);
+  EXPECT_LE(text.size(), EventLog::MaxBytes);
+  EXPECT_GE(text.size(), EventLog::KeptBytes - 200'000);
+  EXPECT_EQ(text.find("\"event0\""), std::string::npos);
+  EXPECT_NE(text.find("\"event59\""), std::string::npos);
+  EXPECT_EQ(text.back(), '\n');
+}
+
+struct Receiver : engine::Component {
+  std::vector<std::string> heard;
+  void Awake() override {
+    OnMessage("GooleCMPCallback", [this](std::string_view status) { heard.emplace_back(status); });
+  }
+};
+
+TEST(CompanionStandIn, SettlesTheConsentDialogAFrameAfterItIsAsked) {
+  engine::Engine engine;
+  auto& host = engine::SceneObject::Create("[Vantik]");
+  auto& receiver = host.AddComponent<Receiver>();
+  CompanionStandIn companion(test::TempDir());
+  engine.Frame(Frame);
+  companion.ShowGoogleCMPPopup();
+  EXPECT_TRUE(receiver.heard.empty());
+  engine.Frame(Frame);
+  EXPECT_EQ(receiver.heard, std::vector<std::string>{"Done"});
+}
+
+TEST(MediationStandIn, AnswersOnLaterFramesAndCountsAFullScreenAdvertDown) {
+  engine::Engine engine;
+  MediationStandIn mediation;
+  std::vector<std::string> heard;
+  mediation.OnSdkInitialized.Add([&] { heard.push_back("started"); });
+  mediation.rewardedCallbacks.OnAdLoaded.Add([&](const auto&) { heard.push_back("loaded"); });
+  mediation.rewardedCallbacks.OnAdDisplayed.Add([&](const auto&) { heard.push_back("displayed"); });
+  mediation.rewardedCallbacks.OnAdReceivedReward.Add([&](const auto&) { heard.push_back("reward"); });
+  mediation.rewardedCallbacks.OnAdHidden.Add([&](const auto&) { heard.push_back("hidden"); });
+  auto run = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) engine.Frame(Frame);
+  };
+  mediation.InitializeSdk();
+  mediation.LoadRewardedAd("unit");
+  EXPECT_TRUE(heard.empty());
+  run(1);
+  ASSERT_TRUE(mediation.IsRewardedAdReady("unit"));
+  mediation.ShowRewardedAd("unit", "rew_refill");
+  EXPECT_FALSE(mediation.IsRewardedAdReady("unit"));
+  EXPECT_EQ(mediation.SecondsLeft(), 5);
+  run(2.5);
+  EXPECT_EQ(mediation.SecondsLeft(), 3);
+  run(3);
+  EXPECT_EQ(mediation.SecondsLeft(), 0);
+  mediation.Close();
+  EXPECT_FALSE(mediation.Current());
+  run(0.1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"started", "loaded", "displayed", "reward", "hidden"}));
+
+  mediation.fill = MediationStandIn::Fill::NoFill;
+  EXPECT_FALSE(mediation.IsRewardedAdReady("unit"));
+}
+
+}  // namespace
