@@ -98,6 +98,9 @@ class Backend::Impl {
       case Answer::Garbage:
         res.set_content("<html>this is not the answer</html>", "application/json");
         return true;
+      case Answer::Empty:
+        res.set_content("{}", "application/json");
+        return true;
       case Answer::Silence: {
         auto until = std::chrono::steady_clock::now() + LongestSilence;
         while (!stopping && std::chrono::steady_clock::now() < until)

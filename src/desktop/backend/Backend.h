@@ -33,6 +33,7 @@ class Backend {
     ErrorStatus,  // 500
     Silence,      // never, until the client gives up
     Garbage,      // 200 with a body that is not JSON
+    Empty,        // 200 with an empty JSON object
   };
 
   struct Request {
