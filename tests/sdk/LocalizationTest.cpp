@@ -35,20 +35,18 @@ struct Localization : SdkTest {
 
 TEST_F(Localization, TheDevicesLanguagePicksTheColumnElseEnglish) {
   struct Case {
-    engine::SystemLanguage language;
     const char* locale;
     const char* text;
     int warnings;
   };
   const Case cases[] = {
-      {engine::SystemLanguage::Portuguese, "pt-BR", "Olá {1}", 0},
-      {engine::SystemLanguage::ChineseTraditional, "zh-TW", "你好", 0},
-      {engine::SystemLanguage::Polish, "pl-PL", "Hello {1}, {2}\nagain", 1},
-      {engine::SystemLanguage::Unknown, "hi-IN", "नमस्ते", 0},
-      {engine::SystemLanguage::Unknown, "en-GB", "Hello {1}, {2}\nagain", 0},
+      {"pt-BR", "Olá {1}", 0},
+      {"zh-TW", "你好", 0},
+      {"pl-PL", "Hello {1}, {2}\nagain", 1},
+      {"hi-IN", "नमस्ते", 0},
+      {"xx-YY", "Hello {1}, {2}\nagain", 0},  // a language the device cannot name
   };
   for (const auto& c : cases) {
-    device->language = c.language;
     device->localeName = c.locale;
     engine::LogCapture log;
     VantikLocalization::Setup(Texts());
