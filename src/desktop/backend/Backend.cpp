@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -63,6 +64,15 @@ class Backend::Impl {
                [this](const httplib::Request& req, httplib::Response& res) { Configuration(req, res); });
     server.Get(R"(/documents/([^/]+)/([^/]+))",
                [this](const httplib::Request&, httplib::Response& res) { Document(res); });
+    server.Get(R"(/files/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex);
+      auto file = files.find(req.matches[1]);
+      if (file == files.end()) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(file->second.first, file->second.second);
+    });
     server.Get("/info",
                [this](const httplib::Request& req, httplib::Response& res) { ServerTime(req, res); });
     port = server.bind_to_any_port("127.0.0.1");
@@ -171,6 +181,7 @@ class Backend::Impl {
   mutable std::mutex mutex;
   std::vector<Request> requests;
   std::string documentUrl;
+  std::map<std::string, std::pair<std::string, std::string>> files;  // name → bytes, content type
 };
 
 Backend::Backend(Settings settings) : _impl(std::make_unique<Impl>(std::move(settings))) {}
@@ -200,6 +211,11 @@ void Backend::SetServerTimeAnswer(Answer answer) {
 void Backend::SetDocument(std::string document) {
   std::lock_guard lock(_impl->mutex);
   _impl->settings.document = document.empty() ? DefaultDocument() : std::move(document);
+}
+
+void Backend::SetFile(const std::string& name, std::string bytes, std::string contentType) {
+  std::lock_guard lock(_impl->mutex);
+  _impl->files[name] = {std::move(bytes), std::move(contentType)};
 }
 
 void Backend::SetDocumentUrl(std::string url) {

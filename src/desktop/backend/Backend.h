@@ -61,6 +61,8 @@ class Backend {
   void SetDocument(std::string document);
   // The address the configuration endpoint names for the document; its own when empty.
   void SetDocumentUrl(std::string url);
+  // Serves `bytes` at "/files/<name>" (an icon, say).
+  void SetFile(const std::string& name, std::string bytes, std::string contentType);
   // Every request so far, in order of arrival.
   [[nodiscard]] std::vector<Request> Requests() const;
   void ClearRequests();
