@@ -47,6 +47,10 @@ SdkTest::~SdkTest() {
 
 void SdkTest::Open() {
   engine = std::make_unique<engine::Engine>();
+  if (withUi) {
+    renderer = std::make_unique<engine::Renderer>(*engine);
+    ui = std::make_unique<engine::ui::UiSystem>(*engine, renderer.get());
+  }
   engine::DataDirectory::Set(dataDirectory);
   engine::Device::Install(device);
   engine::Reachability::SetBackendOnLoopback(true);
@@ -57,6 +61,8 @@ void SdkTest::Close() {
   if (!engine) return;
   VantikSpace::Vantik::Shutdown();
   services.reset();
+  ui.reset();
+  renderer.reset();
   engine.reset();
   engine::Preferences::Close();
   engine::DataDirectory::Reset();

@@ -10,6 +10,8 @@
 #include "engine/app/Engine.h"
 #include "engine/device/DevicePort.h"
 #include "engine/io/JsonReader.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/IRemoteGameConfig.h"
 #include "support/Paths.h"
 
@@ -82,6 +84,11 @@ class SdkTest : public ::testing::Test {
   std::unique_ptr<desktop::backend::Backend> backend;
   std::shared_ptr<engine::FixedDevicePort> device;
   std::unique_ptr<engine::Engine> engine;
+  // With `withUi`, each run also has the game's renderer and UI, and reads
+  // the baked assets (fonts).
+  bool withUi = false;
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<engine::ui::UiSystem> ui;
   std::unique_ptr<desktop::services::StandInServices> services;
   TestGameConfig config;
 
