@@ -61,13 +61,13 @@ double WaveAt(Wave wave, double u) {
 }
 
 ClipSpec ParseClip(const Json& doc, const std::string& shown, const IconSet& icons) {
-  ClipSpec spec;
-  spec.size = doc.value("size", spec.size);
-  spec.fps = doc.value("fps", spec.fps);
-  spec.frames = doc.value("frames", spec.frames);
-  spec.quality = doc.value("quality", spec.quality);
-  if (spec.size < 16 || spec.size > 1024) throw ContentError(shown + ": size must lie in 16..1024");
-  if (spec.fps < 1 || spec.fps > 60 || spec.frames < 2 || spec.frames > 240) {
+  ClipSpec recipe;
+  recipe.size = doc.value("size", recipe.size);
+  recipe.fps = doc.value("fps", recipe.fps);
+  recipe.frames = doc.value("frames", recipe.frames);
+  recipe.quality = doc.value("quality", recipe.quality);
+  if (recipe.size < 16 || recipe.size > 1024) throw ContentError(shown + ": size must lie in 16..1024");
+  if (recipe.fps < 1 || recipe.fps > 60 || recipe.frames < 2 || recipe.frames > 240) {
     throw ContentError(shown + ": fps must lie in 1..60 and frames in 2..240");
   }
   if (!doc.contains("layers") || !doc["layers"].is_array() || doc["layers"].empty()) {
@@ -108,18 +108,18 @@ ClipSpec ParseClip(const Json& doc, const std::string& shown, const IconSet& ico
       }
       layer.moves.push_back(move);
     }
-    spec.layers.push_back(std::move(layer));
+    recipe.layers.push_back(std::move(layer));
   }
-  return spec;
+  return recipe;
 }
 
-std::string FrameSvg(const ClipSpec& spec, double t) {
+std::string FrameSvg(const ClipSpec& recipe, double t) {
   std::string svg = fmt::format(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
       "width=\"{0}\" height=\"{0}\" viewBox=\"0 0 1 1\">",
-      spec.size);
-  for (std::size_t i = 0; i < spec.layers.size(); ++i) {
-    const Layer& layer = spec.layers[i];
+      recipe.size);
+  for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
+    const Layer& layer = recipe.layers[i];
     auto v = layer.base;
     for (const Move& m : layer.moves) v[m.channel] += m.amount * WaveAt(m.wave, m.cycles * t + m.phase);
     const double opacity = std::clamp(v["opacity"], 0.0, 1.0);
@@ -133,23 +133,23 @@ std::string FrameSvg(const ClipSpec& spec, double t) {
   return svg;
 }
 
-void BakeClip(const ClipSpec& spec, const std::filesystem::path& work, const std::filesystem::path& clipFile,
-              const std::filesystem::path& stillFile) {
+void BakeClip(const ClipSpec& recipe, const std::filesystem::path& work,
+              const std::filesystem::path& clipFile, const std::filesystem::path& stillFile) {
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
-  const std::string px = std::to_string(spec.size);
+  const std::string px = std::to_string(recipe.size);
   std::vector<std::filesystem::path> frames;
-  for (int f = 0; f < spec.frames; ++f) {
+  for (int f = 0; f < recipe.frames; ++f) {
     const auto svgFile = work / fmt::format("f{:03}.svg", f);
     const auto pngFile = work / fmt::format("f{:03}.png", f);
-    WriteFileAtomically(svgFile, FrameSvg(spec, static_cast<double>(f) / spec.frames));
+    WriteFileAtomically(svgFile, FrameSvg(recipe, static_cast<double>(f) / recipe.frames));
     RunProgram({"rsvg-convert", "-w", px, "-h", px, "-f", "png", "-o", pngFile.string(), svgFile.string()});
     frames.push_back(pngFile);
   }
   AnimationSettings settings;
-  settings.width = settings.height = spec.size;
-  settings.frameMilliseconds = static_cast<int>(std::lround(1000.0 / spec.fps));
-  settings.quality = static_cast<float>(spec.quality);
+  settings.width = settings.height = recipe.size;
+  settings.frameMilliseconds = static_cast<int>(std::lround(1000.0 / recipe.fps));
+  settings.quality = static_cast<float>(recipe.quality);
   const auto clipTemp = work / "clip.webp";
   const auto stillTemp = work / "still.webp";
   WriteFileAtomically(clipTemp, EncodeAnimation(frames, settings));
@@ -175,20 +175,20 @@ void PlanClips(Baker& baker, const PictureSource& source, Json& manifest) {
     const std::string name = file.stem().string();
     const std::string shown = "clips/" + file.filename().string();
     try {
-      ClipSpec spec = ParseClip(ReadJsonFile(file, shown), shown, source.icons);
+      ClipSpec recipe = ParseClip(ReadJsonFile(file, shown), shown, source.icons);
       const std::string clip = "Art/Clips/" + name + ".webp";
       const std::string still = "Art/Clips/" + name + "-still.webp";
       clips[name] = Json{{"clip", "Assets/" + clip},
                          {"still", "Assets/" + still},
-                         {"frames", spec.frames},
-                         {"fps", spec.fps},
-                         {"size", spec.size}};
+                         {"frames", recipe.frames},
+                         {"fps", recipe.fps},
+                         {"size", recipe.size}};
       Job job;
       job.origin = shown;
       job.outputs = {clip, still};
       job.hash = Hasher().Add(ClipRecipe).Add(source.iconsHash).Add(baker.FileHash(file)).Value();
-      job.run = [&baker, spec = std::move(spec), name, clip, still] {
-        BakeClip(spec, baker.paths().work / ("clip-" + name), baker.Out(clip), baker.Out(still));
+      job.run = [&baker, recipe = std::move(recipe), name, clip, still] {
+        BakeClip(recipe, baker.paths().work / ("clip-" + name), baker.Out(clip), baker.Out(still));
       };
       baker.Add(std::move(job));
     } catch (const ContentError& e) {
