@@ -54,7 +54,7 @@ void SdkTest::Open() {
   engine::DataDirectory::Set(dataDirectory);
   engine::Device::Install(device);
   engine::Reachability::SetBackendOnLoopback(true);
-  services = std::make_unique<desktop::services::StandInServices>(dataDirectory);
+  services = std::make_unique<desktop::services::StandInServices>(dataDirectory, withUi);
 }
 
 void SdkTest::Close() {

@@ -14,8 +14,9 @@ namespace desktop::services {
 
 class StandInServices {
  public:
-  // Needs the running engine; installs the services into the SDK.
-  explicit StandInServices(const std::filesystem::path& dataDirectory);
+  // Needs the running engine; installs the services into the SDK. With
+  // `showAdverts` the mediation's adverts are drawn (AdvertView).
+  explicit StandInServices(const std::filesystem::path& dataDirectory, bool showAdverts = true);
   // Uninstalls them.
   ~StandInServices();
   StandInServices(const StandInServices&) = delete;
