@@ -295,7 +295,8 @@ TEST_F(Adverts, TheHeaderBidGoesToTheMediationBeforeTheFirstLoad) {
   EXPECT_EQ(bidding().requests[0].height, 480);
   EXPECT_EQ(mediation().extraParameters["int-unit"]["amazon_ad_error"], "7: no bid");
   EXPECT_EQ(Payload("amazon_int_error")["context"], "7: no bid");
-  EXPECT_LT(Events("amazon_int_error")[0].time, Events("int_fetch")[0].time + 1e-9);
+  // The first load follows the bid's answer by a frame: a retry routine with no delay still waits one.
+  EXPECT_NEAR(Events("int_fetch")[0].time - Events("amazon_int_error")[0].time, 1.0 / 60, 1e-6);
 }
 
 }  // namespace
