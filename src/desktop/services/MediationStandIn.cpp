@@ -12,10 +12,12 @@ using VantikSpace::MediationAdInfo;
 using VantikSpace::MediationError;
 
 MediationStandIn::MediationStandIn()
-    : _hook(engine::Engine::Current().AddHook(engine::FramePhase::Update, [this] { Frame(); })) {}
+    : _engine(&engine::Engine::Current()),
+      _hook(_engine->AddHook(engine::FramePhase::Update, [this] { Frame(); })) {}
 
 MediationStandIn::~MediationStandIn() {
-  if (engine::Engine::Exists()) engine::Engine::Current().RemoveHook(_hook);
+  // The hook belongs to the engine it was added to, which may be gone.
+  if (engine::Engine::Exists() && &engine::Engine::Current() == _engine) _engine->RemoveHook(_hook);
 }
 
 void MediationStandIn::InitializeSdk() {

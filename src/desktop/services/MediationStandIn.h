@@ -98,6 +98,7 @@ class MediationStandIn final : public VantikSpace::IMediation {
   }
 
   LaterCalls _later;
+  engine::Engine* _engine;
   int _hook;
   bool _initialized = false;
   std::map<std::string, bool> _loaded;   // unit → an advert is loaded
