@@ -311,6 +311,10 @@ TEST_F(Modules, ClipChangeSoundsStopWhenTheStateChanges) {
   auto& animator = hero.AddComponent<engine::Animator>();
   animator.SetController(controller);
   auto& receiver = hero.AddComponent<AnimationSoundReceiver>();
+  receiver.animatorLayerIndex = -1;
+  receiver.SetEnabled(false);
+  receiver.SetEnabled(true);
+  EXPECT_EQ(receiver.animatorLayerIndex, 0) << "a layer the animator lacks becomes its nearest";
   auto steps = Effect("steps", {Tone(400, 5)});
   Run(Frame);
   receiver.PlaySfxStopOnClipChanged(steps);

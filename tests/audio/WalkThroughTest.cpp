@@ -212,4 +212,24 @@ TEST_F(WalkThrough, FloorRaysAndTheAllAroundCast) {
   EXPECT_EQ(hit.collider, nullptr);
 }
 
+TEST_F(WalkThrough, TheCaveRingsOnAfterAClapAndTheForestDoesNot) {
+  auto clap = Effect("clap", {Tone(5000, 0.05)});
+  // The clap's ring, well after the clap itself is over.
+  auto ring = [&] {
+    (void)root->Playback()->Play2D(clap);
+    auto heard = Record(0.6);
+    std::vector<std::int16_t> tail(heard.begin() + static_cast<long>(Rate / 5) * 2, heard.end());
+    return Level(tail, Left, 5000);
+  };
+  Run(1.5);
+  double forest = ring();
+  WalkTo(4);
+  Run(1.5);
+  double cave = ring();
+  RecordProperty("forestRing", std::to_string(forest));
+  RecordProperty("caveRing", std::to_string(cave));
+  EXPECT_LT(forest, 1e-4) << "no reverb in the forest";
+  EXPECT_GT(Db(cave / std::max(forest, 1e-6)), 20) << "the cave rings on";
+}
+
 }  // namespace
