@@ -11,12 +11,12 @@ namespace ZelmorDurmeckAudio {
 
 void AudioSourceHelper::Start() {
   if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
-    registry->RegisterAudioSource(_audioSource);
+    registry->RegisterAudioSource(_audioSource.Get());
 }
 
 void AudioSourceHelper::OnDisable() {
   if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
-    registry->UnregisterAudioSource(_audioSource);
+    registry->UnregisterAudioSource(_audioSource.Raw_());
 }
 
 void AudioSourcePauseable::Awake() {
@@ -27,12 +27,12 @@ void AudioSourcePauseable::Awake() {
 
 void AudioSourcePauseable::Start() {
   if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
-    registry->RegisterAudioSource(_audioSource);
+    registry->RegisterAudioSource(_audioSource.Get());
 }
 
 void AudioSourcePauseable::OnDisable() {
   if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
-    registry->UnregisterAudioSource(_audioSource);
+    registry->UnregisterAudioSource(_audioSource.Raw_());
 }
 
 }  // namespace ZelmorDurmeckAudio

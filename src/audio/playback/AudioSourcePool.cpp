@@ -211,11 +211,14 @@ bool AudioSourcePool::ShouldRelease(engine::AudioSource& source) {
 }
 
 void AudioSourcePool::UpdatePool() {
-  std::vector<engine::AudioSource*> release;
+  std::vector<engine::AudioSource*> release, gone;
   auto consider = [&](engine::AudioSource* source) {
     auto live = _live.find(source);
-    if (live == _live.end() || !live->second) return;
-    if (ShouldRelease(*source)) release.push_back(source);
+    if (live == _live.end()) return;
+    if (!live->second)
+      gone.push_back(source);
+    else if (ShouldRelease(*source))
+      release.push_back(source);
   };
   std::vector<engine::AudioSource*> followed;
   for (auto& entry : positionTrackedSources) followed.push_back(entry.first);
@@ -225,6 +228,17 @@ void AudioSourcePool::UpdatePool() {
   for (auto* source : release) {
     std::erase(orphaned3DSources, source);
     ReleaseAudioSource(source);
+  }
+  // Destroyed by someone else while in use: it no longer holds a voice.
+  for (auto* source : gone) {
+    if (auto* registry = Audio::PauseRegistry()) registry->UnregisterAudioSource(source);
+    std::erase_if(positionTrackedSources, [&](const auto& entry) { return entry.first == source; });
+    std::erase(tracked2DSources, source);
+    std::erase(orphaned3DSources, source);
+    delayedSources.erase(source);
+    airAbsorptionHolders.erase(source);
+    _live.erase(source);
+    --_inUse;
   }
 }
 
