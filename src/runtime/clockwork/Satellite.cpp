@@ -77,6 +77,8 @@ engine::Task<> Satellite::Complete(engine::Task<> sync, engine::CancellationToke
   if (token.IsCancellationRequested()) co_return;
   try {
     _lastKnownTime = _dateTimeProvider->Now();
+    _lastFrameTime = {};  // the provider's offset may have moved: no jump of the device's clock
+
     if (!_available) {
       _available = true;
       OnAvailable.Raise();
@@ -108,6 +110,24 @@ void Satellite::Awake() {
 
 void Satellite::Update() {
   SetConnected(engine::Reachability::IsReachable());
+  WatchForJumps();
+}
+
+void Satellite::WatchForJumps() {
+  engine::DateTime now = _dateTimeProvider->Now();
+  engine::Seconds real = engine::Time().unscaledTime;
+  engine::DateTime expected = _lastFrameTime + engine::Seconds64((real - _lastFrameRealTime).count());
+  bool jumped = _lastFrameTime != engine::DateTime() && std::chrono::abs(now - expected) > JumpTolerance;
+  _lastFrameTime = now;
+  _lastFrameRealTime = real;
+  if (!jumped || !Available()) return;
+  // Time stands where it would be without the jump, not where the device's
+  // clock has gone, until the server has been asked again.
+  engine::Log::Warning("[Satellite] The device's clock jumped; synchronising again");
+  _lastKnownTime = expected;
+  _available = false;
+  OnUnavailable.Raise();
+  Sync();
 }
 
 void Satellite::OnApplicationFocus(bool focused) {

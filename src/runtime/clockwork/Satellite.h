@@ -3,7 +3,10 @@
 // synchronised since the last interruption). It also drives three ticks of
 // real time that the level timer, the ticket refill and the timer watcher
 // hang from. When the clock stops being available, Time stands still at the
-// provider's time of that moment.
+// provider's time of that moment. A jump of the device's clock while the game
+// runs (the user setting it, a network correction) makes the clock
+// unavailable and synchronises it again; until then Time goes on from where
+// it stood before the jump.
 #pragma once
 #include "runtime/clockwork/ICoroutineManager.h"
 #include "runtime/clockwork/IDateTimeProvider.h"
@@ -23,6 +26,9 @@ class Satellite : public engine::Component {
   static constexpr const char* POINT_TICK_COROUTINE_ID = "Clock/PointTick";
   static constexpr const char* HALF_TICK_COROUTINE_ID = "Clock/HalfTick";
   static constexpr const char* FULL_TICK_COROUTINE_ID = "Clock/FullTick";
+  // How far the provider's time may run apart from real time between two
+  // frames before it counts as a jump of the device's clock.
+  static constexpr engine::Seconds JumpTolerance{2.0};
 
   Satellite();
 
@@ -53,6 +59,7 @@ class Satellite : public engine::Component {
  private:
   void SetAvailable(bool available);
   void SetConnected(bool connected);
+  void WatchForJumps();
   engine::Task<> Complete(engine::Task<> sync, engine::CancellationToken token);
   engine::Task<> Tick(float period, engine::Event<>* event, const char* id);
 
@@ -64,6 +71,9 @@ class Satellite : public engine::Component {
   engine::Scheduler* _mainThreadTaskScheduler = nullptr;
   engine::Task<> _syncTask;
   engine::CancellationSource _cancellationSource;
+  // The provider's time and the real time at the last frame, for WatchForJumps.
+  engine::DateTime _lastFrameTime;
+  engine::Seconds _lastFrameRealTime{0};
 };
 
 }  // namespace Zelmor::Clockwork

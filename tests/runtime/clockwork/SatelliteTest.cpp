@@ -77,3 +77,29 @@ TEST_F(Clock, TicksRunWhateverTheConnectionAndSurviveAThrowingHandler) {
   EXPECT_EQ(log.Count("handler failed"), 1);
   EXPECT_FALSE(clock->Available());
 }
+
+TEST_F(Clock, AJumpOfTheDevicesClockWhileRunningSynchronisesAgainAndTimeGoesOnFromBeforeIt) {
+  engine::TimeSpan shift{0};
+  engine::WallClock::SetSource([this, &shift] {
+    return DateTime::FromUnixSeconds(kDeviceStart) + Seconds64(e.time.unscaledTime.count()) + shift;
+  });
+  StartAvailable();
+  Run(10);
+  DateTime before = clock->Time();
+  engine::LogCapture log;
+  shift = Seconds64(5 * 3600);  // the user sets the clock five hours on
+  Frames(1);
+  EXPECT_FALSE(clock->Available());
+  EXPECT_EQ(provider->syncs, 2);
+  EXPECT_NEAR(static_cast<double>((clock->Time() - before).count()) / 1e7, 1.0 / 60, 0.02);
+  EXPECT_EQ(log.Count("The device's clock jumped"), 1);
+  // The server's answer puts the offset right again.
+  provider->offset = -shift;
+  provider->Succeed();
+  EXPECT_TRUE(clock->Available());
+  EXPECT_NEAR(static_cast<double>((clock->Time() - before).count()) / 1e7, 1.0 / 60, 0.02);
+  // Ordinary frames, a long one included, are no jump.
+  for (int i = 0; i < 120; ++i) e.Frame(engine::Seconds{i == 60 ? 1.5 : 1.0 / 60});
+  EXPECT_TRUE(clock->Available());
+  EXPECT_EQ(provider->syncs, 2);
+}
