@@ -177,6 +177,8 @@ TEST(ContentReaders, ABudgetIsACountWithOrWithoutTrailingStars) {
     EXPECT_EQ(LevelDataLoader::Parse(engine::JsonReader::Parse(c.token)), c.selection) << c.token;
   for (const char* bad : {"\"*\"", "\"3x\"", "\"*3\"", "\"\"", "true", "null", "[3]", "3.5"})
     EXPECT_THROW((void)LevelDataLoader::Parse(engine::JsonReader::Parse(bad)), JsonError) << bad;
+  // A writer that knows only doubles writes a whole count as 3.0.
+  EXPECT_EQ(LevelDataLoader::Parse(engine::JsonReader::Parse("3.0")), (TopicSelection{3, false}));
 }
 
 TEST(ContentReaders, MalformedLevelListsFail_AndUnplayableOnesAreNamed) {
@@ -219,4 +221,7 @@ TEST(ContentReaders, TheThemeTableKeysByNormalisedTopic) {
     EXPECT_THROW(themes.Load(bad), JsonError) << bad;
   EXPECT_EQ(themes.TryGetPath("fruit"), "fruit/strawberry.webp");  // a failed load keeps the table
   EXPECT_EQ(ThemeMainImagesParser::Normalize("Small Creatures "), "smallcreatures");
+  // Lower case for every letter, not only the unaccented ones.
+  EXPECT_EQ(ThemeMainImagesParser::Normalize("Äpfel Und Öl"), "äpfelundöl");
+  EXPECT_EQ(ThemeMainImagesParser::Normalize("Морская Жизнь"), "морскаяжизнь");
 }

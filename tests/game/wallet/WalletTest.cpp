@@ -293,7 +293,7 @@ TEST_F(Wallet, ARefillTimerThatEndedUnwatchedBeforeTheWalletOpenedStillPays) {
   EXPECT_NEAR(session->Left(), kPeriod / 2, 2.0);
 }
 
-TEST_F(Wallet, TheDevicesClockMovedWhileAwayPaysNothing_TheServersTimeCounts) {
+TEST_F(Wallet, TheDevicesClockMovedAwayOrWhileRunningPaysNothing_TheServersTimeCounts) {
   std::atomic<std::int64_t> trueNow{kDeviceStart};
   desktop::backend::Backend backend(
       {"config-token",
@@ -330,6 +330,15 @@ TEST_F(Wallet, TheDevicesClockMovedWhileAwayPaysNothing_TheServersTimeCounts) {
     pump(2);
     EXPECT_EQ(session->Tickets(), 1);
     EXPECT_NEAR(session->Left(), before - 300, 5);
+  }
+  // The same moves while the game runs, with no trip to the background.
+  for (double shift : {5 * 3600.0, -5 * 3600.0}) {
+    SCOPED_TRACE("while running " + std::to_string(shift));
+    const double before = session->Left();
+    engine::WallClock::Shift(engine::Seconds64(shift));
+    pump(60);
+    EXPECT_EQ(session->Tickets(), 1);
+    EXPECT_NEAR(session->Left(), before - 1, 5);
   }
   session.reset();
   Frames(1);
