@@ -173,4 +173,28 @@ bool IsWordCharacter(char32_t c) {
   }
 }
 
+char32_t ToLower(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if (c < 0xC0) return c;
+  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+      (c >= 0x410 && c <= 0x42F))
+    return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  if (c == 0x178) return 0xFF;
+  if (c == 0x130) return U'i';
+  // Latin Extended-A and the later Cyrillic letters come in upper-lower pairs.
+  bool evenPair = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177) || (c >= 0x460 && c <= 0x481) ||
+                  (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F);
+  if (evenPair && c % 2 == 0) return c + 1;
+  bool oddPair = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E) || (c >= 0x4C1 && c <= 0x4CE);
+  if (oddPair && c % 2 == 1) return c + 1;
+  return c;
+}
+
+std::string ToLowerUtf8(std::string_view utf8) {
+  std::u32string text = DecodeUtf8(utf8);
+  for (auto& c : text) c = ToLower(c);
+  return EncodeUtf8(text);
+}
+
 }  // namespace engine::unicode

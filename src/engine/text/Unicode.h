@@ -28,5 +28,10 @@ namespace engine::unicode {
 [[nodiscard]] bool IsSmallKana(char32_t c);
 // A letter, mark or digit: the stuff of words.
 [[nodiscard]] bool IsWordCharacter(char32_t c);
+// The lower-case letter of `c` for the scripts of the game's languages
+// (Latin with its accents, Greek, Cyrillic); any other character as it is.
+[[nodiscard]] char32_t ToLower(char32_t c);
+// `utf8` with every letter lower-cased by ToLower.
+[[nodiscard]] std::string ToLowerUtf8(std::string_view utf8);
 
 }  // namespace engine::unicode

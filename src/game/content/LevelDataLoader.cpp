@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 namespace Quibbel::LevelsData {
@@ -108,6 +109,13 @@ TopicSelection LevelDataLoader::Parse(const engine::Json& token) {
       throw JsonError("", "the budget is out of range");
     return TopicSelection{static_cast<int>(token.get<std::int64_t>()), false};
   }
+  // A writer that knows only doubles writes a whole count as 3.0.
+  if (token.is_number_float()) {
+    double value = token.get<double>();
+    if (value != std::floor(value) || value < INT32_MIN || value > INT32_MAX)
+      throw JsonError("", "the budget is not a whole count");
+    return TopicSelection{static_cast<int>(value), false};
+  }
   if (!token.is_string()) throw JsonError("", "expected a count or a text holding one");
   std::string_view text = token.get_ref<const std::string&>();
   bool star = false;
@@ -122,11 +130,17 @@ TopicSelection LevelDataLoader::Parse(const engine::Json& token) {
 
 std::optional<std::string> LevelDataLoader::Check(const LevelData& data, const Clues::ClueCatalog& catalog) {
   if (data.Levels.empty()) return "the level list has no level";
-  for (std::size_t i = 0; i < data.Levels.size(); ++i)
-    for (const auto& [key, selection] : data.Levels[i].Topics)
+  for (std::size_t i = 0; i < data.Levels.size(); ++i) {
+    int budget = 0;
+    for (const auto& [key, selection] : data.Levels[i].Topics) {
       if (!catalog.TryGetTopic(key))
         return "level " + std::to_string(i + 1) + " names the topic \"" + key +
                "\", which the clue catalogue lacks";
+      budget += std::max(selection.Count, 0);
+    }
+    // Such a level could never be composed, and the list is cached.
+    if (budget == 0) return "level " + std::to_string(i + 1) + " asks for no stage of any topic";
+  }
   return std::nullopt;
 }
 

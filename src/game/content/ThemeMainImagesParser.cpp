@@ -1,6 +1,7 @@
 #include "game/content/ThemeMainImagesParser.h"
 
 #include "engine/io/JsonReader.h"
+#include "engine/text/Unicode.h"
 
 namespace Quibbel::LevelsData {
 
@@ -25,11 +26,9 @@ std::optional<std::string> ThemeMainImagesParser::TryGetPath(std::string_view to
 std::string ThemeMainImagesParser::Normalize(std::string_view key) {
   std::string out;
   out.reserve(key.size());
-  for (char c : key) {
-    if (c == ' ') continue;
-    out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-  }
-  return out;
+  for (char c : key)
+    if (c != ' ') out.push_back(c);
+  return engine::unicode::ToLowerUtf8(out);
 }
 
 }  // namespace Quibbel::LevelsData

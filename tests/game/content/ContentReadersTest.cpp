@@ -206,6 +206,11 @@ TEST(ContentReaders, MalformedLevelListsFail_AndUnplayableOnesAreNamed) {
       catalog);
   ASSERT_TRUE(unknown);
   EXPECT_EQ(*unknown, "level 2 names the topic \"space\", which the clue catalogue lacks");
+  auto nothing = LevelDataLoader::Check(
+      loader.Load(R"({"levelData": {"1": {"topics": {"fruit": 3}}, "2": {"topics": {"fruit": 0}}}})"),
+      catalog);
+  ASSERT_TRUE(nothing);
+  EXPECT_EQ(*nothing, "level 2 asks for no stage of any topic");
 }
 
 TEST(ContentReaders, TheThemeTableKeysByNormalisedTopic) {
