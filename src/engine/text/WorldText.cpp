@@ -163,8 +163,8 @@ void WorldText::Collect(DrawList& list) {
   };
   std::vector<Entry> shown;
   for (WorldText* text : Enabled()) {
-    if (!text->IsActiveAndEnabled() || text->IsDestroying() || !text->font() || text->text().empty() ||
-        !(text->_color.a > 0) || !(text->fontSize() > 0))
+    if (!text->IsActiveAndEnabled() || !text->font() || text->text().empty() || !(text->_color.a > 0) ||
+        !(text->fontSize() > 0))
       continue;
     float depth = view.Depth(text->transform().position());
     if (view.Sees(depth)) shown.push_back({text, depth});
