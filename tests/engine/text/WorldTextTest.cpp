@@ -107,17 +107,18 @@ struct WorldTextDraw : ::testing::Test {
 };
 
 TEST_F(WorldTextDraw, StandsCentredWhereTheCameraSeesItsObject) {
+  enum class View { Orthographic, Perspective, None };
   struct Case {
-    const char* view;
-    bool orthographic;
+    const char* name;
+    View view;
     glm::vec3 at;
     float size;
   };
-  for (const Case& c :
-       {Case{"orthographic", true, {1.5f, -2, 10}, 1}, Case{"perspective", false, {-1, 3, 12}, 1.2f},
-        Case{"no camera: window pixels", false, {180, 300, 0}, 100}}) {
-    SCOPED_TRACE(c.view);
-    Camera* camera = std::string(c.view).starts_with("no") ? nullptr : &CameraLooking(c.orthographic);
+  for (const Case& c : {Case{"orthographic", View::Orthographic, {1.5f, -2, 10}, 1},
+                        Case{"perspective", View::Perspective, {-1, 3, 12}, 1.2f},
+                        Case{"no camera: window pixels", View::None, {180, 300, 0}, 100}}) {
+    SCOPED_TRACE(c.name);
+    Camera* camera = c.view == View::None ? nullptr : &CameraLooking(c.view == View::Orthographic);
     auto& label = Label("HOH", c.at, c.size);
     Found found = Find(Draw(), Red);
     glm::vec2 expected = camera ? glm::vec2(camera->WorldToScreenPoint(c.at)) : glm::vec2(c.at);
