@@ -1,7 +1,8 @@
 // Floating labels that name each sound where it starts, while the playback
-// module's visual debugging is on.
+// module's visual debugging is on: a yellow world text that stands for 2 s.
 #pragma once
-#include "engine/scene/Component.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/text/FontAsset.h"
 
 #include <glm/glm.hpp>
 
@@ -11,23 +12,25 @@ namespace ZelmorDurmeckAudio {
 
 class ActiveListenerManager;
 
-// The label's text and look, for whatever draws world-space labels.
-class DebugText : public engine::Component {
- public:
-  std::string text;
-  float fontSize = 2;
-  glm::vec4 color{1, 0.92156863f, 0.015686275f, 1};  // yellow
-  bool centred = true;
-};
-
 class DebugManager {
  public:
   explicit DebugManager(ActiveListenerManager& listenerManager) : _listenerManager(&listenerManager) {}
-  // A "DebugText" object at `position` that goes away 2 s later.
+  ~DebugManager();
+  DebugManager(const DebugManager&) = delete;
+  DebugManager& operator=(const DebugManager&) = delete;
+
+  // A "DebugText" object at `position`, labelled `soundName`, that goes away
+  // 2 s later; at once when no label could be put on it.
   void SpawnDebugText(const std::string& soundName, glm::vec3 position);
 
+  static constexpr float LabelSize = 2;                                    // world units
+  static constexpr glm::vec4 LabelColor{1, 0.92156863f, 0.015686275f, 1};  // yellow
+  // The labels' face, loaded with the first label.
+  static constexpr const char* LabelFont = "Assets/Fonts/Nunito_800ExtraBold.ttf";
+
  private:
-  ActiveListenerManager* _listenerManager;
+  [[maybe_unused]] ActiveListenerManager* _listenerManager;
+  engine::AssetHandle<engine::FontAsset> _font;
 };
 
 }  // namespace ZelmorDurmeckAudio
