@@ -16,6 +16,11 @@ AudioPlayback::~AudioPlayback() {
   RemoveHook();
 }
 
+void AudioPlayback::SetVisualDebug(bool enabled) {
+  visualDebugEnabled = enabled;
+  if (soundEffectManager) soundEffectManager->VisualDebugEnabled = enabled;
+}
+
 void AudioPlayback::Init() {
   listenerManager = std::make_unique<ActiveListenerManager>();
   soundEffectManager = std::make_unique<SoundEffectManager>(

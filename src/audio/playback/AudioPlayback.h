@@ -50,7 +50,7 @@ class AudioPlayback : public AudioModuleBase, public IAudioPlayback {
   [[nodiscard]] glm::vec3 GetListenerPosition() override;
   [[nodiscard]] engine::Transform* GetListenerTransform() override;
   [[nodiscard]] bool VisualDebug() const override { return visualDebugEnabled; }
-  void SetVisualDebug(bool enabled) override { visualDebugEnabled = enabled; }
+  void SetVisualDebug(bool enabled) override;
   [[nodiscard]] bool ResetAfterAd() const override { return resetAfterAd; }
   void SetResetAfterAd(bool reset) override { resetAfterAd = reset; }
   void MultiplyVolume(const SoundEffectPtr& effect, float volumeMultiplier,

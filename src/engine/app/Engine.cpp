@@ -258,13 +258,16 @@ void Engine::Quit() {
 }
 
 void Engine::QueueDestroy(Object& object, Seconds delay) {
-  if (auto* so = dynamic_cast<SceneObject*>(&object)) {
-    so->Visit(true, [](const SceneObject& o) {
-      o.Life()->destroying = true;
-      return true;
-    });
-  } else if (delay <= Seconds{0}) {
-    object.Life()->destroying = true;
+  // A delayed destruction leaves the object as it is until it falls due.
+  if (delay <= Seconds{0}) {
+    if (auto* so = dynamic_cast<SceneObject*>(&object)) {
+      so->Visit(true, [](const SceneObject& o) {
+        o.Life()->destroying = true;
+        return true;
+      });
+    } else {
+      object.Life()->destroying = true;
+    }
   }
   _destroyQueue.push_back(Doomed{object.Life(), time.time + delay});
 }
