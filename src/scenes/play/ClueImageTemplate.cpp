@@ -57,22 +57,20 @@ engine::SceneObject& Build(engine::Transform* parent) {
         {Theme::Night.r, Theme::Night.g, Theme::Night.b, 0.28f},
         {-Theme::ShadowSpread * 0.5f, -Theme::ShadowSpread * 0.5f - 10, -Theme::ShadowSpread * 0.5f,
          -Theme::ShadowSpread * 0.5f + 10});
-  auto& lip = Shape(tile.transform(), "Lip", ThemeSprites::Rounded(Radius), Theme::CreamLip, {0, -10, 0, 10});
-  (void)lip;
-  // The tile's face is what an answer tints; it also takes the tap.
-  auto& background = tile.AddComponent<engine::ui::Image>();
-  background.SetSprite(ThemeSprites::Rounded(Radius));
-  background.SetType(engine::ui::Image::Type::Sliced);
-  background.SetColor(Theme::White);
+  Shape(tile.transform(), "Lip", ThemeSprites::Rounded(Radius), Theme::CreamLip, {0, -10, 0, 10});
+  // The face is what an answer tints.
+  auto& background = Shape(tile.transform(), "Face", ThemeSprites::Rounded(Radius), Theme::White);
+  // The tile itself takes the tap, over its whole square.
+  auto& hit = tile.AddComponent<engine::ui::Image>();
+  hit.SetColor({1, 1, 1, 0});
 
   auto& picture = Rect::Fill(tile.transform(), "Picture", glm::vec4(Inset)).AddComponent<engine::ui::Image>();
   picture.SetPreserveAspect(true);
   picture.raycastTarget = false;
 
   auto& button = tile.AddComponent<engine::ui::Button>();
-  button.SetTargetGraphic(&background);
-  // A disabled tile keeps its look; its answer tint says what it was.
-  button.colors.disabledColor = Theme::White;
+  // The tint of an answer says what a disabled tile was; the button adds none.
+  button.transition = engine::ui::Selectable::Transition::None;
 
   auto& zoom = Badge(tile.transform(), "Zoom", {1, 1}, Theme::Calm, "zoom");
   zoom.SetActive(false);

@@ -16,7 +16,7 @@ namespace Quibbel::Scenes {
 
 namespace {
 
-constexpr float Well = 72;  // the round well the tick pops into
+constexpr float Well = 64;  // the round well the tick pops into
 
 engine::SceneObject& Build(engine::Transform* parent) {
   auto& row = engine::SceneObject::CreateRect("Clue", parent);
@@ -41,11 +41,10 @@ engine::SceneObject& Build(engine::Transform* parent) {
   tick.transform().localScale = glm::vec3(0);
   tick.raycastTarget = false;
 
-  auto& textObject = Rect::Fill(row.transform(), "Text", {Theme::SpaceS * 2 + Well, 6, Theme::SpaceM, 6});
+  auto& textObject = Rect::Fill(row.transform(), "Text", {Theme::SpaceS * 2 + Well, 4, Theme::SpaceS, 4});
   auto& text = Label::On(textObject, {}, TextStyle::Body);
   text.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
   text.SetWrap(true);
-  text.SetLineSpacing(0.9f);
   // Ink comes from the graphic's colour, so that a found clue can turn green.
   auto look = Theme::Paint(Surface::Cream);
   look.fillColor = Theme::White;

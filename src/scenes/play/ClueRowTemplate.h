@@ -7,7 +7,7 @@ namespace Quibbel::Scenes {
 
 class ClueRowTemplate {
  public:
-  static constexpr float Height = 96;  // canvas units
+  static constexpr float Height = 104;  // canvas units
   static constexpr const char* Address = "Play/Clue";
   [[nodiscard]] static const engine::Template& Get();
 };

@@ -35,8 +35,9 @@ namespace {
 // The screen's bands, canvas units from the top of the 1080 × 1920 canvas.
 constexpr float TopBarTop = 28, TopBarHeight = 124;
 constexpr float StatusTop = 170, StatusHeight = 120;
-constexpr float CluesTop = 304, CluesHeight = 3 * ClueRowTemplate::Height + 2 * 12 + 2 * 22;
-constexpr float BoardTop = CluesTop + CluesHeight + 22;
+constexpr float RowGap = 8, RowsPad = 16;
+constexpr float CluesTop = 300, CluesHeight = 3 * ClueRowTemplate::Height + 2 * RowGap + 2 * RowsPad;
+constexpr float BoardTop = CluesTop + CluesHeight + 18;
 // Three rows of tiles; a board of more than nine grows downwards by the
 // scroll extension (200) over the band kept for it.
 constexpr float TileGap = 20, BoardPad = 24;
@@ -69,7 +70,7 @@ void BuildTopBar(Transform& window, UI::Game::GameMenu& menu) {
 
   // Hearts on a cream pill, with a warm glow behind for the failed-level wave.
   constexpr float LivesWidth = 5 * LiveTemplate::Side + 4 * 10 + 2 * 28;
-  auto& livesObject = FromTop(window, "Lives", 0.5f, -40, TopBarTop, {LivesWidth, TopBarHeight});
+  auto& livesObject = FromTop(window, "Lives", 0.5f, -64, TopBarTop, {LivesWidth, TopBarHeight});
   auto& glow = Plain(Rect::Fill(livesObject.transform(), "Highlight", glm::vec4(-60)), Theme::Gold,
                      ThemeSprites::Glow());
   glow.SetType(Image::Type::Simple);
@@ -88,7 +89,7 @@ void BuildTopBar(Transform& window, UI::Game::GameMenu& menu) {
   menu.LivesManager = &lives;
 
   // The countdown: a clock, the time left, and a bar that empties.
-  constexpr float TimerWidth = 290;
+  constexpr float TimerWidth = 270;
   auto& timerObject = FromTop(window, "LevelTimer", 1, -Theme::Margin - TimerWidth / 2, TopBarTop,
                               {TimerWidth, TopBarHeight});
   Card::Dress(timerObject, Theme::Cream, TopBarHeight / 2);
@@ -148,13 +149,16 @@ void BuildStatusRow(Transform& window, UI::Game::GameMenu& menu, UI::Game::ZoomM
 // between stages; the band clips both so that they can slide through it.
 SceneObject& BuildClueArea(Transform& window, UI::Game::ClueManager& board,
                            UI::Game::StageTransitionManager& transitions) {
-  auto& area = FromTop(window, "ClueArea", 0.5f, 0, CluesTop, {BoardWidth + 40, CluesHeight + 40});
+  // The band is wide and tall enough to hold the cards' soft shadows whole.
+  constexpr float Bleed = 70;
+  auto& area = FromTop(window, "ClueArea", 0.5f, 0, CluesTop - Bleed, {1080, CluesHeight + 2 * Bleed});
   area.AddComponent<RectMask2D>();
-  auto& card = Rect::Fill(area.transform(), "Clues", glm::vec4(20));
+  const glm::vec4 inset{(1080 - BoardWidth) / 2, Bleed, (1080 - BoardWidth) / 2, Bleed};
+  auto& card = Rect::Fill(area.transform(), "Clues", inset);
   Card::Dress(card);
-  auto& rows = Rect::Fill(card.transform(), "Rows", {22, 22, 22, 22});
+  auto& rows = Rect::Fill(card.transform(), "Rows", glm::vec4(RowsPad));
   auto& column = rows.AddComponent<VerticalLayoutGroup>();
-  column.spacing = 12;
+  column.spacing = RowGap;
   column.childAlignment = TextAnchor::MiddleCenter;
   column.childControlWidth = true;
   column.childControlHeight = true;
@@ -164,7 +168,7 @@ SceneObject& BuildClueArea(Transform& window, UI::Game::ClueManager& board,
   board.cluePrefab = &ClueRowTemplate::Get();
   transitions.cluesHolderRect = &card.rectTransform();
 
-  auto& congrats = Rect::Fill(area.transform(), "Congrats", glm::vec4(20));
+  auto& congrats = Rect::Fill(area.transform(), "Congrats", inset);
   auto& congratsCard = Rect::Fill(congrats.transform(), "Card");
   Card::Dress(congratsCard, Theme::Cream);
   Picture::Create(congratsCard.transform(), "Party", Theme::Icon("party"), {0, 0.5f}, {170, 170}, {140, 0})
@@ -179,6 +183,8 @@ SceneObject& BuildClueArea(Transform& window, UI::Game::ClueManager& board,
   congratsCard.SetActive(false);
   transitions.congratsRect = &congrats.rectTransform();
   transitions.congratsText = &congratsCard;
+  // Far enough that the list leaves the band whole and the panel starts below it.
+  transitions.verticalOffset = CluesHeight + 2 * Bleed;
   return area;
 }
 
@@ -254,11 +260,15 @@ UI::Game::GameMenu& GameMenuLayout::Build(Transform& parent) {
   Plain(background, {Theme::Night.r, Theme::Night.g, Theme::Night.b, 0.16f});
   menu.backgroundWindow = &background;
 
-  auto& livesWindow = Rect::Fill(panel.transform(), "LivesWindow");
+  // The screen keeps the reference canvas's height, centred: a taller phone
+  // gets the same screen with sky above and below.
+  auto& frame = Rect::Span(panel.transform(), "Frame", {0, 0.5f}, {1, 0.5f}, {0, -960, 0, -960});
+
+  auto& livesWindow = Rect::Fill(frame.transform(), "LivesWindow");
   menu.livesWindow = &livesWindow;
   BuildTopBar(livesWindow.transform(), menu);
 
-  auto& gameWindow = Rect::Fill(panel.transform(), "GameWindow");
+  auto& gameWindow = Rect::Fill(frame.transform(), "GameWindow");
   menu.gameWindow = &gameWindow;
   auto& board = gameWindow.AddComponent<UI::Game::ClueManager>();
   auto& transitions = gameWindow.AddComponent<UI::Game::StageTransitionManager>();

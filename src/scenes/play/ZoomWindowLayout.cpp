@@ -16,7 +16,7 @@ namespace Quibbel::Scenes {
 using namespace engine::ui;
 
 void ZoomWindowLayout::Build(engine::Transform& parent, UI::Game::ZoomManager& zoom) {
-  auto frame = PopupFrame::Create(parent, "ZoomManager", "zoom.title", {860, 1060}, "closeZoomButton");
+  auto frame = PopupFrame::Create(parent, "ZoomManager", "zoom.title", {860, 980}, "closeZoomButton");
   frame.root->name = "ZoomWindow";
 
   // A white mat around the picture, as on the board's tiles.

@@ -88,6 +88,9 @@ engine::Task<> ClueManager::LoadSpriteAsync(std::string topic, std::string imgPa
                                             engine::Ref<ClueImage> tile) {
   if (!_gameDataLoaderService) co_return;
   auto picture = co_await _gameDataLoaderService->LoadSpriteForAsync(topic, imgPath);
+  // The tile says which picture it shows, for the test driver's view of the board.
+  if (picture && picture->name.empty())
+    picture->name = Quibbel::Core::GameDataLoaderService::PictureKey(imgPath);
   // A load that ends after its tile has gone shows nowhere.
   if (auto* t = tile.Get(); t && picture) t->SetSprite(std::move(picture));
 }
