@@ -229,6 +229,10 @@ SceneObject& BuildBoard(Transform& window, UI::Game::ClueManager& board) {
       .raycastTarget = false;
   hint.SetActive(false);
 
+  // Messages rise from the tiles here, outside the scroll view's clip.
+  auto& popups = Rect::Fill(pictures.transform(), "Messages");
+  board.popupLayer = &popups.transform();
+
   board.imagesHolder = &content.rectTransform();
   board.clueImagePrefab = &ClueImageTemplate::Get();
   board.scrollRect = &scroll;

@@ -66,6 +66,7 @@ ClueImage& ClueManager::CreateClueImage(const std::string& topic, const std::str
   auto* tile = Find<ClueImage>(object);
   if (!tile) throw std::logic_error("The tile template has no ClueImage");
   _activeImageClues.emplace_back(tile);
+  tile->popupLayer = popupLayer;
   tile->OnZoomClick.Add(*this, [onZoom](ClueImage::Action accept, ClueImage::Picture picture) {
     if (onZoom) onZoom(std::move(accept), std::move(picture));
   });

@@ -10,6 +10,7 @@
 #include "scenes/theme/ThemeFonts.h"
 #include "screens/background/BackgroundManager.h"
 #include "screens/router/UIManager.h"
+#include "screens/widgets/InfoPopup.h"
 
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Assets.h"
@@ -325,4 +326,27 @@ TEST_F(PlayScreen, TheStageMenuTakesTheBoardsPlaceAndItsButtonGoesOnOnce) {
   Tap(button[0]);
   Tap(button[0]);
   EXPECT_EQ(next, 1);
+}
+
+TEST_F(PlayScreen, RightAndWrongShowInShapeAsWellAsColour) {
+  auto pairs = HardBoard(0, "sealife");
+  Stage(pairs, 1, 5);
+  auto& tiles = menu->ClueManager->ActiveImageClues();
+  const auto target =
+      std::find_if(pairs.begin(), pairs.end(), [](auto& p) { return !p.IsDecoy(); }) - pairs.begin();
+  const auto decoy =
+      std::find_if(pairs.begin(), pairs.end(), [](auto& p) { return p.IsDecoy(); }) - pairs.begin();
+  Tap(Nodes("ClueImage").at(static_cast<std::size_t>(target)));
+  Tap(Nodes("ClueImage").at(static_cast<std::size_t>(decoy)));
+  EXPECT_EQ(correct, 1);
+  EXPECT_EQ(wrong, 1);
+  Frames(20);  // the broken heart is on its way off the tile
+  EXPECT_TRUE(tiles[static_cast<std::size_t>(target)]->correctMark->activeSelf());
+  EXPECT_FALSE(tiles[static_cast<std::size_t>(target)]->wrongMark->activeSelf());
+  EXPECT_TRUE(tiles[static_cast<std::size_t>(decoy)]->wrongMark->activeSelf());
+  EXPECT_TRUE(tiles[static_cast<std::size_t>(decoy)]->heartPopUp->Owner().activeSelf());
+  Shoot("answers");
+  Settle(60);
+  // The found clue keeps its tick.
+  EXPECT_EQ(menu->ClueManager->ActiveClues()[0]->checkmark->transform().localScale.x, 1);
 }
