@@ -292,10 +292,11 @@ UI::Game::GameMenu& GameMenuLayout::Build(Transform& parent) {
   transitions.stageMenu = &stage;
   menu.StageMenu = &stage;
 
-  menu.hintPanel =
-      &Hint(gameWindow.transform(), "hintPanel", "game.hint", {0.5f, 1}, {760, 150}, {0, -BoardTop - 110});
-  menu.zoomHint = &Hint(gameWindow.transform(), "zoomHint", "game.zoomHint", {1, 1}, {420, 130},
-                        {-Theme::Margin - 300, -StatusTop - StatusHeight / 2});
+  // The first stage has nine pictures, so the band under the board is free.
+  menu.hintPanel = &Hint(gameWindow.transform(), "hintPanel", "game.hint", {0.5f, 1}, {860, 150},
+                         {0, -BoardTop - BoardSide - 100});
+  menu.zoomHint = &Hint(gameWindow.transform(), "zoomHint", "game.zoomHint", {1, 1}, {440, 120},
+                        {-Theme::Margin - Theme::TouchMin - 250, -StatusTop - StatusHeight / 2});
 
   // Dark over everything when the lives run out; it never takes a tap.
   auto& blackout = Rect::Fill(panel.transform(), "Blackout");
