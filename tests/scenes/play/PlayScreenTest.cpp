@@ -450,3 +450,24 @@ TEST_F(PlayScreen, TheHardStageFirePopsOnceAndGoes) {
   menu->HardCluesFire(false);
   EXPECT_FALSE(menu->fire->activeSelf());
 }
+
+TEST_F(PlayScreen, TheStageMenuAndTheZoomWindowFitInEveryLanguage) {
+  Stage(HardBoard(0, "tools"), 0, 5);
+  menu->ZoomManager->EnableZoomMode();
+  Tap(Nodes("ClueImage").at(1));
+  for (int language = 0; language < 10; ++language) {
+    engine::Localization::SelectLocale(language);
+    Settle(20);
+    CheckScreen("zoom window");
+    if (language == 1 || language == 2 || language == 8) Shoot("zoom");
+  }
+  menu->ZoomManager->CloseZoomWindow();
+  menu->DisableGameMenu();
+  menu->ShowStageMenu(3, 5, [this] { menu->ClearCurrentLevel(); });
+  for (int language = 0; language < 10; ++language) {
+    engine::Localization::SelectLocale(language);
+    Settle(60);
+    CheckScreen("stage menu");
+    if (language == 1 || language == 2 || language == 8) Shoot("stage-menu");
+  }
+}
