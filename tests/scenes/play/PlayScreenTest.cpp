@@ -471,3 +471,20 @@ TEST_F(PlayScreen, TheStageMenuAndTheZoomWindowFitInEveryLanguage) {
     if (language == 1 || language == 2 || language == 8) Shoot("stage-menu");
   }
 }
+
+TEST_F(PlayScreen, ARestartSwapsTheBoardAndStartsAFreshCountdownOnAnEnabledBoard) {
+  Stage(HardBoard(0, "vegetables"), 3, 5);
+  menu->ZoomManager->EnableZoomMode();
+  menu->DisableGameMenu();
+  menu->LevelTimer->StopTime(true);
+  auto restart = menu->RestartLevelAnimated(HardBoard(0, "weather"), "weather", [this] { ++correct; }, {});
+  Settle(150);
+  EXPECT_TRUE(restart.IsCompleted());
+  EXPECT_FALSE(menu->ZoomManager->ZoomSelected());
+  EXPECT_FALSE(menu->Disabled());
+  ASSERT_NE(menu->LevelTimer->Timer(), nullptr);
+  const auto tiles = Nodes("ClueImage");
+  ASSERT_EQ(tiles.size(), 12u);
+  EXPECT_EQ(tiles[0].picture.value_or(""), "Assets/Art/Images/" + HardBoard(0, "weather")[0].ImgPath);
+  EXPECT_TRUE(tiles[0].tappable);
+}
