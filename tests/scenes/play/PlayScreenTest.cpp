@@ -488,3 +488,22 @@ TEST_F(PlayScreen, ARestartSwapsTheBoardAndStartsAFreshCountdownOnAnEnabledBoard
   EXPECT_EQ(tiles[0].picture.value_or(""), "Assets/Art/Images/" + HardBoard(0, "weather")[0].ImgPath);
   EXPECT_TRUE(tiles[0].tappable);
 }
+
+TEST_F(PlayScreen, TheMarkersOfAThreeStageLevelSitCentredALineApart) {
+  Stage(HardBoard(0, "smallcreatures"), 1, 3);
+  menu->DisableGameMenu();
+  menu->ShowStageMenu(2, 3, [this] { menu->ClearCurrentLevel(); });
+  Settle(90);
+  Shoot("stage-menu-3");
+  engine::ui::UiSystem::UpdateCanvases();
+  std::vector<float> centres;
+  for (int i = 0; i < 3; ++i)
+    centres.push_back(menu->StageMenu->stageMenuButtons[static_cast<std::size_t>(i)]
+                          ->innerCircle->transform()
+                          .position()
+                          .x);
+  const float screenCentre = menu->StageMenu->transform().position().x;
+  EXPECT_NEAR(centres[1], screenCentre, 1.0f);
+  EXPECT_NEAR(centres[1] - centres[0], centres[2] - centres[1], 0.5f);
+  EXPECT_FALSE(menu->StageMenu->stageMenuButtons[3]->Owner().activeSelf());
+}
