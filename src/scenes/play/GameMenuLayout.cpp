@@ -11,6 +11,7 @@
 #include "scenes/play/LiveTemplate.h"
 #include "scenes/play/StageMenuLayout.h"
 #include "scenes/play/ZoomWindowLayout.h"
+#include "scenes/theme/ThemeFonts.h"
 #include "scenes/theme/ThemeSprites.h"
 
 #include "screens/widgets/ProgressBar.h"
@@ -257,6 +258,9 @@ SceneObject& Hint(Transform& window, std::string name, std::string key, glm::vec
 
 UI::Game::GameMenu& GameMenuLayout::Build(Transform& parent) {
   auto& panel = Rect::Fill(parent, "GameMenu");
+  // The chosen language's type on every text of the screen, those of the
+  // tiles and rows made later included.
+  panel.AddComponent<ThemeFonts>();
   auto& menu = panel.AddComponent<UI::Game::GameMenu>();
 
   // A quiet veil over the sky, so the cards stand out from it.

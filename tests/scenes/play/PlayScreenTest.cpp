@@ -167,7 +167,6 @@ struct PlayScreen : ::testing::Test {
     root.AddComponent<engine::ui::Canvas>();
     auto& router = root.AddComponent<UI::UIManager>();
     background.Construct(router, saves);
-    root.AddComponent<Scenes::ThemeFonts>();
     menu = &Scenes::GameMenuLayout::Build(root.transform());
     container.Bind<Zelmor::Clockwork::Satellite>().FromInstance(*clock).AsSelf();
     container.Bind<Zelmor::Clockwork::Timers::Supervisor>().FromInstance(supervisor).AsSelf();
