@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 using namespace std::chrono_literals;
 
@@ -43,3 +45,27 @@ TEST(GameProcess, WithoutADisplaySaysSoInOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game binary beside a copy of the baked assets whose level list is broken.
+std::filesystem::path GameWithBrokenLevelList() {
+  const auto root = test::TempDir();
+  const std::filesystem::path baked = QUIBBEL_BAKED_DIR;
+  std::filesystem::copy_file(QUIBBEL_GAME_PATH, root / "quibbel");
+  std::filesystem::copy(baked, root / "assets", std::filesystem::copy_options::recursive);
+  std::ofstream(root / "assets" / "Content" / "levels.json", std::ios::trunc) << "{\"levelData\": ";
+  return root / "quibbel";
+}
+
+}  // namespace
+
+TEST(GameProcess, BrokenBuiltInContentEndsTheGameAsAFailure) {
+  test::ChildProcess game({GameWithBrokenLevelList().string(), "--data-dir", test::TempDir().string()},
+                          {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  auto status = game.Wait(60s);
+  ASSERT_TRUE(status) << "the game went on with nothing to play";
+  EXPECT_NE(*status, 0) << "an end for broken content reads as an orderly exit";
+  EXPECT_NE(game.error.find("levels.json"), std::string::npos) << game.error;
+  EXPECT_EQ(test::Lines(game.error).size(), 1u) << game.error;
+}

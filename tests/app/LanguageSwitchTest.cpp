@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <fstream>
 
 using Quibbel::Localization::LanguageCode;
 using Quibbel::Localization::LocalizationService;
@@ -141,4 +142,36 @@ TEST_F(LanguageSwitch, ATextTakesItsLanguagesFontAtOnceAndKeepsItsOwnWhereItOver
     EXPECT_EQ(own.text->font() == own.fontAsset, overrides) << static_cast<int>(code);
     EXPECT_EQ(own.text->fontMaterial().fillColor == glm::vec4(1, 0, 0, 1), overrides);
   }
+}
+
+TEST(LanguageSwitchOverlap, TwoQuickSwitchesEndInTheLastLanguageChosen) {
+  // A copy of the baked assets whose Japanese clue file takes long to read, so
+  // that a later switch's file is in first.
+  const auto assets = test::TempDir();
+  std::filesystem::copy(QUIBBEL_BAKED_DIR, assets, std::filesystem::copy_options::recursive);
+  const auto japaneseFile = assets / "Content" / "clues" / "ja.json";
+  const std::string japaneseText = engine::File::ReadAll(japaneseFile);
+  std::ofstream(japaneseFile, std::ios::trunc) << std::string(12 << 20, ' ') << japaneseText;
+
+  const auto dir = test::TempDir();
+  auto game = std::make_unique<drive::GameFixture>(drive::GameFixture::Settings{dir, "", assets});
+  auto& container = *app::BootScene::Container();
+  auto& hub = container.Resolve<Quibbel::Core::GameDataLoaderService>();
+  auto& localization = container.Resolve<LocalizationService>();
+  auto run = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 40 * 60 && !done(); ++i) game->Frame();
+    return done();
+  };
+  ASSERT_TRUE(run([&] { return localization.Inited && hub.SelectedLanguageLoaded; }));
+  const auto& lion = std::as_const(*hub.ClueCatalog).TryGetTopic("wildanimals")->front();
+  const auto english = lion.prompts.Selected->easy;
+
+  // Japanese, then straight back to English before the Japanese clues are in.
+  auto japanese = localization.SetLocale(LanguageCode::JA);
+  auto back = localization.SetLocale(LanguageCode::EN);
+  ASSERT_TRUE(run([&] { return japanese.IsCompleted() && back.IsCompleted(); }));
+  EXPECT_EQ(engine::Localization::SelectedIndex(), static_cast<int>(LanguageCode::EN));
+  EXPECT_EQ(lion.prompts.Selected->easy, english) << "the clues are in another language than the interface";
+  game.reset();
+  engine::FileWriter::Shared().Flush();
 }

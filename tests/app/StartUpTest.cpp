@@ -4,8 +4,10 @@
 // is played by the test, as the level flow does it.
 #include "app/BootScene.h"
 #include "app/drive/GameFixture.h"
+#include "desktop/HostMessenger.h"
 #include "desktop/backend/Backend.h"
 #include "desktop/backend/DefaultDocument.h"
+#include "desktop/services/StandInServices.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/FileWriter.h"
@@ -264,4 +266,41 @@ TEST_F(StartUp, ALanguageWhoseCluesCannotBeReadShowsTheDefaultOnes) {
       ASSERT_TRUE(record.prompts.Selected.has_value()) << record.name;
       EXPECT_EQ(record.prompts.Selected->easy, record.prompts.Default.easy);
     }
+}
+
+TEST_F(StartUp, TheLevelListWaitsForTheSdkHoweverLongItsConsentTakes_ThenTakesTheRemoteOne) {
+  // On a phone the consent dialog waits for the player; the level list waits
+  // with it, so that the remote list in force is the one played.
+  Open(true, R"({"levelData": {"1": {"topics": {"fruit": 6}}, "2": {"topics": {"fruit": 15}}}})");
+  game->Application().services->companion->consentStatus = "Pending";
+  RunUntil([] { return false; }, 45);
+  ASSERT_FALSE(VantikSpace::Vantik::initialized());
+  EXPECT_FALSE(hub->LevelDataLoaded) << "the level list was taken before the SDK had started";
+
+  desktop::HostMessenger::Deliver(game->Engine().scenes, "[Vantik]", "GooleCMPCallback", "Done");
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }));
+  EXPECT_EQ(hub->LevelData->Levels.size(), 2u);
+}
+
+TEST_F(StartUp, ARemoteLevelThatCanNeverBeComposedGivesWayToTheBuiltInList) {
+  // Cached by the SDK, such a list would stop the player at that level on every later start.
+  struct Case {
+    const char* name;
+    std::string levels;
+  } cases[] = {
+      {"a level without topics", R"({"levelData": {"1": {"topics": {"fruit": 6}}, "2": {"topics": {}}}})"},
+      {"a level whose only budget is spent", R"({"levelData": {"1": {"topics": {"fruit": 0}}}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::LogCapture log;
+    order.clear();
+    Open(false, c.levels);
+    ASSERT_TRUE(RunUntil([&] { return hub->LevelDataLoaded; }));
+    EXPECT_EQ(hub->LevelData->Levels.size(), 100u);
+    EXPECT_EQ(log.Count("The remote level list is not used"), 1);
+    game.reset();
+  }
 }
