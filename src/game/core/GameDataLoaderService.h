@@ -6,6 +6,7 @@
 // the flag and subscribes otherwise.
 #pragma once
 #include "engine/assets/AssetHandle.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
@@ -49,15 +50,15 @@ class ClueCatalog;
 class CluesLoader;
 class ClueUsageTracker;
 class PickedClueUsageTracker;
-class ThemeMainImagesParser;
 }  // namespace Quibbel::Clues
 namespace Quibbel::Clues::Prompts {
 class PromptsUsageTracker;
 }
 namespace Quibbel::LevelsData {
-class LevelData;
+struct LevelData;
 class LevelDataLoader;
 class ProgressTracker;
+class ThemeMainImagesParser;
 }  // namespace Quibbel::LevelsData
 namespace Quibbel::Game::GameData {
 class GlobalSave;
@@ -96,7 +97,7 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   // objects' operations directly.
   std::unique_ptr<Clues::ClueCatalog> ClueCatalog;
   std::unique_ptr<LevelsData::LevelData> LevelData;
-  std::unique_ptr<Clues::ThemeMainImagesParser> ThemeMainImagesParser;
+  std::unique_ptr<LevelsData::ThemeMainImagesParser> ThemeMainImagesParser;
   std::unique_ptr<Clues::ClueUsageTracker> ClueUsageTracker;
   std::unique_ptr<Clues::PickedClueUsageTracker> PickedClueUsageTracker;
   std::unique_ptr<Clues::Prompts::PromptsUsageTracker> PromptsUsageTracker;
@@ -141,6 +142,9 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   // name without a leading "12. " and with backslashes as slashes.
   [[nodiscard]] static std::string PictureKey(const std::string& img);
 
+  // The content record's holder, for those that the hub hands it to.
+  [[nodiscard]] AssetManagement::AssetManager* Assets() const { return _assetManager; }
+
   // What the picture cache holds: topic to picture keys.
   [[nodiscard]] std::map<std::string, std::set<std::string>> CachedPictures() const;
 
@@ -155,6 +159,7 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   engine::Task<> LoadLevelDataAsync(engine::CancellationToken token);
   engine::Task<std::shared_ptr<engine::TextAsset>> LoadText(
       const engine::AssetReference<engine::TextAsset>& reference, engine::CancellationToken token);
+  engine::Task<> Preload(std::string topic, std::string recImg);
   void ApplyLevelText(const std::string& text, bool remote);
   void StoreSprite(const std::string& topic, const std::string& key, Picture picture,
                    engine::AssetHandle<engine::Sprite> handle);
