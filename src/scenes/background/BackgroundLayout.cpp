@@ -5,6 +5,7 @@
 #include "scenes/theme/Theme.h"
 #include "scenes/theme/ThemeSprites.h"
 #include "screens/background/BackgroundManager.h"
+#include "screens/background/BackgroundMusic.h"
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -70,6 +71,7 @@ UI::Background::BackgroundManager& BackgroundLayout::Build() {
   auto& backdrop = sky.AddComponent<MenuBackdrop>();
 
   auto& manager = root.AddComponent<UI::Background::BackgroundManager>();
+  root.AddComponent<UI::Background::BackgroundMusic>();
   manager.backgroundImage = &backdrop;
   manager.time = engine::Seconds{0.6};
   manager.appearEase = engine::Ease::OutCubic;
