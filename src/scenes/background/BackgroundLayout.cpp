@@ -57,6 +57,7 @@ engine::ui::CanvasGroup& Sparkles(engine::Transform& parent, std::string name, g
   particles.endColor = {1, 0.93f, 0.75f, alpha};
   particles.fadeIn = 0.2f;
   particles.fadeOut = 0.35f;
+  particles.prewarm = engine::Seconds{10};
   return group;
 }
 

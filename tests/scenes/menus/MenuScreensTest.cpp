@@ -131,6 +131,7 @@ struct MenuScreens : ::testing::Test {
     Settle();
   }
   void ShowSettings(bool languagePanel) {
+    menu->ChangeBG();  // the background turns to its clouds, as when the router slides
     menu->levelWindow->SetActive(false);
     settingsScreen.menu->Owner().SetActive(true);
     settingsScreen.menu->Show({});
