@@ -53,6 +53,8 @@ class Theme {
   static constexpr engine::Color SkyBottom = Rgb(0x7838E0);
   static constexpr engine::Color SkyDeep = Rgb(0x3A1D86);  // rims of text on the sky
   static constexpr engine::Color Night = Rgb(0x120A2E);    // shadows and dimmers
+  // The band behind the header, under which the level strip passes.
+  static constexpr engine::Color SkyBand = Rgb(0x2C8DE8);
 
   // Cards and what lies on them.
   static constexpr engine::Color Cream = Rgb(0xFFF7E8);

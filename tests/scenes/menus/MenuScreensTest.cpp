@@ -196,10 +196,14 @@ TEST_F(MenuScreens, RefusedPlayAndTheAdvanceFitInEveryLanguage) {
     if (language == 0 || language == 1 || language == 2 || language == 8) Shoot("no-connection");
     Settle();
   }
+  Language(0);
   menu->ShowAnimated();
   Frames(100);  // the old node completed, the strip on its way down
   CheckScreen("advance");
   Shoot("advance");
+  Frames(120);  // the new node selected
+  CheckScreen("advanced");
+  Shoot("advanced");
 }
 
 TEST_F(MenuScreens, SettingsAndLanguagesFitInEveryLanguage) {
@@ -213,7 +217,7 @@ TEST_F(MenuScreens, SettingsAndLanguagesFitInEveryLanguage) {
   }
   settingsScreen.menu->OpenLanguageSelection();
   Settle();
-  for (int language : {0, 1}) {
+  for (int language : {0, 1, 2, 8}) {
     Language(language);
     CheckScreen("languages");
     Shoot("languages");
