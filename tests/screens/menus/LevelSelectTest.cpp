@@ -66,6 +66,34 @@ TEST_F(LevelSelect, ANodeShowsOneBadgeAtMostWhenItsSideChanges) {
   EXPECT_FALSE(Node(1).rightTheme->activeSelf());
 }
 
+TEST_F(LevelSelect, ABadgeShowsThePictureOfItsOwnTopicOnly) {
+  levels.levels = {{false, "fruit"}, {false, ""}, {false, "vehicles"}, {false, "music"}};
+  levels.themePictures = {{"fruit", "fruit/strawberry.webp"}, {"vehicles", "vehicles/car.webp"}};
+  levels.hold = true;
+  Build();
+  menu->Show();
+  auto& badge = *Node(0).rightImage;
+  auto fruit = engine::Sprite::Create(nullptr);
+  auto car = engine::Sprite::Create(nullptr);
+  levels.held.clear();
+  menu->Show();
+  ASSERT_EQ(levels.held.size(), 2u);  // fruit on node 0, vehicles on node 2
+  auto fruitLoad = levels.held[0].second;
+  // The strip moves on before the picture has come: node 0 now holds vehicles.
+  levels.levelIndex = 2;
+  menu->Show();
+  ASSERT_EQ(levels.held.back().first, "vehicles/car.webp");
+  EXPECT_FALSE(badge.enabled()) << "no picture of another topic while this one loads";
+  levels.held.back().second.SetResult(car);
+  fruitLoad.SetResult(fruit);  // late, for a fill that is gone
+  EXPECT_EQ(badge.sprite(), car);
+  EXPECT_TRUE(badge.enabled());
+  // A topic without a picture shows none, not the one before.
+  levels.levelIndex = 3;
+  menu->Show();
+  EXPECT_FALSE(badge.enabled());
+}
+
 TEST_F(LevelSelect, PlayNeedsTheClockFirstAndThenATicket) {
   levels.levelIndex = 4;
   Build();
