@@ -28,9 +28,12 @@ namespace {
 
 using engine::SceneObject;
 
-// The bottom node's centre above the strip window's bottom edge.
-constexpr float FirstNode = 190;
 constexpr float ButtonRow = Theme::BannerStrip + 40 + 85;  // centre of the play button
+// The strip window ends at the buttons' top edge; the bottom node's centre
+// sits high enough that its glow is not cut, and low enough that the node
+// the advance moves down is out of sight.
+constexpr float StripBottom = ButtonRow + 85;
+constexpr float FirstNode = 205;
 // Height of the header band; the strip is clipped at its lower edge.
 constexpr float HeaderBand = 330;
 
@@ -45,7 +48,7 @@ UI::LevelSelect::LevelMenu& LevelSelectLayout::Build(engine::Transform& canvas) 
   menu.levelWindow = &window;
 
   // The strip, clipped between the buttons and the header.
-  auto& viewport = Rect::Fill(window.transform(), "Strip Window", {0, ButtonRow + 120, 0, HeaderBand});
+  auto& viewport = Rect::Fill(window.transform(), "Strip Window", {0, StripBottom, 0, HeaderBand});
   viewport.AddComponent<engine::ui::RectMask2D>();
   auto& strip = Rect::Fill(viewport.transform(), "Strip");
   menu.scrollRect = &strip.rectTransform();
@@ -66,8 +69,8 @@ UI::LevelSelect::LevelMenu& LevelSelectLayout::Build(engine::Transform& canvas) 
   // The header lies on a band with a soft shadow, so that a node or badge
   // clipped at the strip's top edge reads as passing under it. Its top
   // corners are above the canvas.
-  auto& band = Rect::Span(window.transform(), "Header Band", {0, 1}, {1, 1},
-                          {0, -HeaderBand, 0, -Theme::RadiusCard});
+  auto& band =
+      Rect::Span(window.transform(), "Header Band", {0, 1}, {1, 1}, {0, -HeaderBand, 0, -Theme::RadiusCard});
   Card::Dress(band, Theme::SkyBand);
   menu.Header = &HeaderLayout::Build(window.transform());
   auto settings = IconButton::Create(window.transform(), "PauseButton", "settings", {1, 1}, 132,
