@@ -57,8 +57,16 @@ struct FakeLevels : Quibbel::UI::LevelSelect::ILevelSelectSource {
     auto found = themePictures.find(topic);
     return found == themePictures.end() ? std::string() : found->second;
   }
+  // With `hold` set, each picture waits until the test answers it in `held`.
+  bool hold = false;
+  std::vector<std::pair<std::string, engine::TaskSource<std::shared_ptr<engine::Sprite>>>> held;
+
   engine::Task<std::shared_ptr<engine::Sprite>> LoadSpriteForAsync(std::string, std::string path) override {
     if (path.empty()) co_return nullptr;
+    if (hold) {
+      held.emplace_back(path, engine::TaskSource<std::shared_ptr<engine::Sprite>>());
+      co_return co_await held.back().second.GetTask();
+    }
     engine::SpriteLoader::Register();
     loads.push_back(engine::Assets::Load<engine::Sprite>("Assets/Art/Images/" + path));
     try {

@@ -2,7 +2,7 @@
 
 namespace Quillfox::UIManagement::UIFly {
 
-void UIFlyerSprite::Start() {
+void UIFlyerSprite::BeginFlight() {
   _defaultSize = RectTransform().sizeDelta();
   _started = true;
   OnStart.Raise();
@@ -21,7 +21,7 @@ void UIFlyerSprite::ClearListeners() {
   OnComplete.Clear();
 }
 
-void UIFlyerParticle::Start() {
+void UIFlyerParticle::BeginFlight() {
   if (auto* emitter = Emitter()) emitter->Play();
   OnStart.Raise();
 }

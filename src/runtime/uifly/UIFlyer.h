@@ -22,7 +22,24 @@ class IUIFlyer {
   virtual void ClearListeners() = 0;
 };
 
-class UIFlyerSprite : public engine::Component, public IUIFlyer {
+// A flyer's Start() and the engine's start-up hook of a component share a
+// name, and one override would answer both: a flyer fresh from its pool
+// would then start twice, with two spawn sounds. These two halves keep the
+// engine's hook empty and route a flight's Start() to BeginFlight().
+class FlyerComponent : public engine::Component {
+ protected:
+  void Start() final {}
+};
+
+class FlyerInterface : public IUIFlyer {
+ public:
+  void Start() final { BeginFlight(); }
+
+ protected:
+  virtual void BeginFlight() = 0;
+};
+
+class UIFlyerSprite : public FlyerComponent, public FlyerInterface {
  public:
   engine::ui::Image* Image() const { return Owner().GetComponentInChildren<engine::ui::Image>(true); }
 
@@ -33,20 +50,22 @@ class UIFlyerSprite : public engine::Component, public IUIFlyer {
   }
   void RemoveOnComplete(std::uint64_t id) override { OnComplete.Remove(id); }
   engine::RectTransform& RectTransform() override { return Owner().rectTransform(); }
-  // Records the size the flyer has, so that its arrival can put it back.
-  void Start() override;
   void Complete() override;
   void ClearListeners() override;
 
   engine::Event<> OnStart;
   engine::Event<> OnComplete;
 
+ protected:
+  // Records the size the flyer has, so that its arrival can put it back.
+  void BeginFlight() override;
+
  private:
   glm::vec2 _defaultSize{0};
   bool _started = false;
 };
 
-class UIFlyerParticle : public engine::Component, public IUIFlyer {
+class UIFlyerParticle : public FlyerComponent, public FlyerInterface {
  public:
   engine::ParticleSystem* Emitter() const {
     return Owner().GetComponentInChildren<engine::ParticleSystem>(true);
@@ -59,7 +78,6 @@ class UIFlyerParticle : public engine::Component, public IUIFlyer {
   }
   void RemoveOnComplete(std::uint64_t id) override { OnComplete.Remove(id); }
   engine::RectTransform& RectTransform() override { return Owner().rectTransform(); }
-  void Start() override;
   void SecondStage() { OnSecondStage.Raise(); }
   void Complete() override { OnComplete.RaiseSnapshot(); }
   void ClearListeners() override;
@@ -67,6 +85,9 @@ class UIFlyerParticle : public engine::Component, public IUIFlyer {
   engine::Event<> OnStart;
   engine::Event<> OnSecondStage;
   engine::Event<> OnComplete;
+
+ protected:
+  void BeginFlight() override;
 };
 
 }  // namespace Quillfox::UIManagement::UIFly

@@ -23,6 +23,9 @@ constexpr float CurrentSide = 250;
 constexpr float HardSide = 200;
 constexpr glm::vec2 BadgeSize{250, 250};
 constexpr float BadgeOffset = 330;  // from the strip's middle
+// The halo a node fades in once the advance has selected it: wide enough
+// that its bright middle shows around the grown frame.
+constexpr float SelectedGlow = 2.4f;
 
 Image& Shape(engine::Transform& parent, std::string name, std::shared_ptr<engine::Sprite> sprite,
              glm::vec2 size, engine::Color color, glm::vec2 offset = {0, 0}) {
@@ -138,7 +141,7 @@ UI::LevelSelect::LevelButton& LevelNodeLayout::Build(engine::Transform& strip, g
   auto& normal = Rect::Fill(node.transform(), "Normal");
   button.normal = &normal;
   button.normalGlow = &Shape(normal.transform(), "Glow", ThemeSprites::Glow(),
-                             {NormalSide * 1.9f, NormalSide * 1.9f}, {1, 1, 1, 0});
+                             {NormalSide * SelectedGlow, NormalSide * SelectedGlow}, {1, 1, 1, 0});
   auto& normalFrame = Rect::At(normal.transform(), "Frame", {0.5f, 0.5f}, {NormalSide, NormalSide});
   button.normalRect = &normalFrame.rectTransform();
   button.normalHeader = &Disc(normalFrame.transform(), Theme::CalmButton, NormalSide, "normalHeader");
@@ -147,8 +150,8 @@ UI::LevelSelect::LevelButton& LevelNodeLayout::Build(engine::Transform& strip, g
   // Hard look: fiery, with its ribbon.
   auto& hard = Rect::Fill(node.transform(), "Hard");
   button.hard = &hard;
-  button.hardGlow = &Shape(hard.transform(), "Glow", ThemeSprites::Glow(), {HardSide * 1.9f, HardSide * 1.9f},
-                           {1, 1, 1, 0});
+  button.hardGlow = &Shape(hard.transform(), "Glow", ThemeSprites::Glow(),
+                           {HardSide * SelectedGlow, HardSide * SelectedGlow}, {1, 1, 1, 0});
   auto& hardFrame = Rect::At(hard.transform(), "Frame", {0.5f, 0.5f}, {HardSide, HardSide});
   button.hardRect = &hardFrame.rectTransform();
   button.hardHeader = &Disc(hardFrame.transform(), {Theme::Hard, Theme::HardLip}, HardSide, "hardHeader");
@@ -164,14 +167,15 @@ UI::LevelSelect::LevelButton& LevelNodeLayout::Build(engine::Transform& strip, g
   button.circlesRect = &circles.rectTransform();
   auto& currentText = Disc(circles.transform(), {Theme::Gold, Theme::GoldLip}, CurrentSide, "currentHeader");
   button.currentHeader = &currentText;
+  // A node left behind dims to deep violet under its check mark.
+  button.circleMask = &Shape(circles.transform(), "Mask", ThemeSprites::Disc(), {CurrentSide, CurrentSide},
+                             {Theme::SkyDeep.r, Theme::SkyDeep.g, Theme::SkyDeep.b, 0});
   button.greenCIrcle =
       &Picture::Create(circles.transform(), "Done", Theme::Icon("check"), {0.85f, 0.85f}, {96, 96});
   button.greenCIrcle->SetColor({1, 1, 1, 0});
   button.redCircle =
       &Picture::Create(circles.transform(), "Flame", Theme::Icon("fire"), {0.15f, 0.85f}, {96, 96});
   button.redCircle->SetColor({1, 1, 1, 0});
-  button.circleMask = &Shape(circles.transform(), "Mask", ThemeSprites::Disc(), {CurrentSide, CurrentSide},
-                             {Theme::Night.r, Theme::Night.g, Theme::Night.b, 0});
   auto& banner = HardBanner(current.transform(), "Current Banner", {0, CurrentSide / 2 + 8});
   button.currentHardBanner = &banner;
   button.currentHardBannerRect = &banner.rectTransform();

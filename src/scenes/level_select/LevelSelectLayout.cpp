@@ -2,6 +2,7 @@
 
 #include "scenes/header/HeaderLayout.h"
 #include "scenes/level_select/LevelNodeLayout.h"
+#include "scenes/pieces/Card.h"
 #include "scenes/pieces/IconButton.h"
 #include "scenes/pieces/Label.h"
 #include "scenes/pieces/Picture.h"
@@ -27,9 +28,14 @@ namespace {
 
 using engine::SceneObject;
 
-// The bottom node's centre above the strip window's bottom edge.
-constexpr float FirstNode = 190;
 constexpr float ButtonRow = Theme::BannerStrip + 40 + 85;  // centre of the play button
+// The strip window ends at the buttons' top edge; the bottom node's centre
+// sits high enough that its glow is not cut, and low enough that the node
+// the advance moves down is out of sight.
+constexpr float StripBottom = ButtonRow + 85;
+constexpr float FirstNode = 205;
+// Height of the header band; the strip is clipped at its lower edge.
+constexpr float HeaderBand = 330;
 
 }  // namespace
 
@@ -42,7 +48,7 @@ UI::LevelSelect::LevelMenu& LevelSelectLayout::Build(engine::Transform& canvas) 
   menu.levelWindow = &window;
 
   // The strip, clipped between the buttons and the header.
-  auto& viewport = Rect::Fill(window.transform(), "Strip Window", {0, ButtonRow + 120, 0, 330});
+  auto& viewport = Rect::Fill(window.transform(), "Strip Window", {0, StripBottom, 0, HeaderBand});
   viewport.AddComponent<engine::ui::RectMask2D>();
   auto& strip = Rect::Fill(viewport.transform(), "Strip");
   menu.scrollRect = &strip.rectTransform();
@@ -60,6 +66,12 @@ UI::LevelSelect::LevelMenu& LevelSelectLayout::Build(engine::Transform& canvas) 
     menu.levelButtons.emplace_back(&LevelNodeLayout::Build(
         strip.transform(), {0, FirstNode + UI::LevelSelect::LevelMenu::NodePitch * i}));
 
+  // The header lies on a band with a soft shadow, so that a node or badge
+  // clipped at the strip's top edge reads as passing under it. Its top
+  // corners are above the canvas.
+  auto& band =
+      Rect::Span(window.transform(), "Header Band", {0, 1}, {1, 1}, {0, -HeaderBand, 0, -Theme::RadiusCard});
+  Card::Dress(band, Theme::SkyBand);
   menu.Header = &HeaderLayout::Build(window.transform());
   auto settings = IconButton::Create(window.transform(), "PauseButton", "settings", {1, 1}, 132,
                                      Theme::CalmButton, {-Theme::Margin - 66, -Theme::SpaceXL - 52});

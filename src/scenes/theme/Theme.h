@@ -53,6 +53,8 @@ class Theme {
   static constexpr engine::Color SkyBottom = Rgb(0x7838E0);
   static constexpr engine::Color SkyDeep = Rgb(0x3A1D86);  // rims of text on the sky
   static constexpr engine::Color Night = Rgb(0x120A2E);    // shadows and dimmers
+  // The band behind the header, under which the level strip passes.
+  static constexpr engine::Color SkyBand = Rgb(0x2C8DE8);
 
   // Cards and what lies on them.
   static constexpr engine::Color Cream = Rgb(0xFFF7E8);
@@ -81,7 +83,7 @@ class Theme {
   static constexpr engine::Color LockedLip = Rgb(0x777089);
   // Gold of coins and of the current level.
   static constexpr engine::Color Gold = Rgb(0xFFC933);
-  static constexpr engine::Color GoldLip = Rgb(0xC98E00);
+  static constexpr engine::Color GoldLip = Rgb(0x9C6A00);  // dark enough to rim white words (4.7:1)
 
   static constexpr ButtonColors ActionButton{Action, ActionLip};
   static constexpr ButtonColors CalmButton{Calm, CalmLip};

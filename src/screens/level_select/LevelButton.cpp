@@ -119,16 +119,28 @@ engine::Task<> LevelButton::SetNewTheme(std::string topic, std::string imgPath, 
     auto title = _source ? _source->TopicTitle(themeKey) : std::nullopt;
     text->SetText(title ? *title : "[" + themeKey + "]");
   }
+  // One badge per node: a badge left from an earlier fill on the other side goes.
+  SetActive(right ? leftTheme : rightTheme, false);
   SetActive(right ? rightTheme : leftTheme, true);
   Tint(right ? rightLineImage : leftLineImage, isCurrent ? currnetLineColor : normalLineColor);
   SetActive(right ? rightLock : leftLock, !isCurrent);
+  auto& image = right ? rightImage : leftImage;
+  auto& state = _badgeFills[right ? 1 : 0];
+  unsigned fill = ++state.fill;
+  // Another topic's picture never stands in while this one loads, or when
+  // it has none.
+  if (state.topic != topic) {
+    state.topic = topic;
+    if (image) {
+      image->SetSprite(nullptr);
+      image->SetEnabled(false);
+    }
+  }
   if (!_source) co_return;
   auto sprite = co_await _source->LoadSpriteForAsync(std::move(topic), std::move(imgPath));
-  auto& image = right ? rightImage : leftImage;
-  if (image && sprite) {
-    image->SetSprite(sprite);
-    image->SetEnabled(true);
-  }
+  if (state.fill != fill || !image) co_return;  // a newer fill has this badge now
+  image->SetSprite(sprite);
+  image->SetEnabled(sprite != nullptr);
 }
 
 void LevelButton::ClearTheme() {

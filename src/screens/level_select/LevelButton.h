@@ -78,6 +78,13 @@ class LevelButton : public engine::Component {
  private:
   ILevelSelectSource* _source = nullptr;
   bool _hard = false;
+  // Per badge side (left, right): the latest fill, so that a picture that
+  // arrives after a newer fill is dropped, and the topic the picture shows.
+  struct BadgeFill {
+    unsigned fill = 0;
+    std::string topic;
+  };
+  BadgeFill _badgeFills[2];
   bool _captured = false;
   glm::vec2 _defaultSpyglassPos{0}, _defaultBannerPos{0}, _defaultRectSize{0}, _defaultHardRectSize{0};
   float _defaultFontSizeMax = 0, _defaultHardFontSizeMax = 0;

@@ -10,6 +10,27 @@ namespace Quibbel::UI::Components {
 
 void ProgressBar::SetFill(float amount) {
   if (FillImage) FillImage->SetFillAmount(std::clamp(amount, 0.0f, 1.0f));
+  PlaceTrail();
+}
+
+void ProgressBar::PlaceTrail() {
+  if (!TrailPivot || !FillImage) return;
+  using Image = engine::ui::Image;
+  auto rect = _fillRect ? *_fillRect : FillImage->rectTransform().rect();
+  float amount = FillImage->fillAmount();
+  bool reversed = FillImage->fillOrigin() == 1;  // from the right, or from the top
+  glm::vec2 edge = rect.center();
+  switch (FillImage->fillMethod()) {
+    case Image::FillMethod::Horizontal:
+      edge.x = reversed ? rect.max().x - rect.width() * amount : rect.min.x + rect.width() * amount;
+      break;
+    case Image::FillMethod::Vertical:
+      edge.y = reversed ? rect.max().y - rect.height() * amount : rect.min.y + rect.height() * amount;
+      break;
+    default:
+      return;  // a radial fill has no edge to follow
+  }
+  TrailPivot->SetPosition(FillImage->transform().TransformPoint({edge, 0}));
 }
 
 void ProgressBar::SetProgress(float progress) {
@@ -23,15 +44,17 @@ void ProgressBar::SetProgress(float progress) {
     return;
   }
   auto image = engine::Ref<engine::ui::Image>(FillImage);
+  auto self = engine::Ref<ProgressBar>(this);
   _fillTween = engine::Tween::To<float>([image] { return image ? image->fillAmount() : 0.0f; },
-                                        [image](float v) {
+                                        [image, self](float v) {
                                           if (image) image->SetFillAmount(v);
+                                          if (self) self->PlaceTrail();
                                         },
                                         std::clamp(Progress, 0.0f, 1.0f), FillAnimationDuration())
                    .SetTarget(*FillImage)
                    .SetEase(fillAnimationEase)
                    .Unscaled()
-                   .OnComplete([self = engine::Ref<ProgressBar>(this)] {
+                   .OnComplete([self] {
                      if (self) self->OnProgressSet();
                    });
 }
@@ -108,7 +131,11 @@ void ProgressBar::HideInstant() {
   if (canvasGroup) canvasGroup->SetAlpha(0);
 }
 
-void ProgressBar::OnEnable() {}
+void ProgressBar::OnEnable() {
+  if (!FillImage) return;
+  _fillRect = FillImage->rectTransform().rect();
+  PlaceTrail();
+}
 
 void ProgressBar::OnDisable() {
   if (_fillTween.IsActive()) {

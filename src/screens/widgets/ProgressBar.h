@@ -30,6 +30,8 @@ class ProgressBar : public engine::Component {
   // A filled image; its fill amount stays within 0..1.
   engine::Ref<engine::ui::Image> FillImage;
   engine::Ref<engine::ui::Text> Title;
+  // Kept on the fill's leading edge (a horizontal or vertical fill), so a
+  // glow or sparkle placed under it travels with the fill.
   engine::Ref<engine::RectTransform> TrailPivot;
 
   engine::Ease fillAnimationEase = engine::Ease::OutCubic;
@@ -67,7 +69,12 @@ class ProgressBar : public engine::Component {
 
  private:
   void SetFill(float amount);
+  // Puts TrailPivot on the edge of the fill as it now stands.
+  void PlaceTrail();
   std::optional<bool> _visible;
+  // The fill image's rectangle in its own space, recorded when the bar is
+  // enabled: the trail measures the fill against it.
+  std::optional<engine::RectTransform::Rect> _fillRect;
   engine::Tween _visibilityTween, _fillTween;
 };
 

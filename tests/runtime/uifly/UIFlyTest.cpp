@@ -1,5 +1,8 @@
 #include "runtime/uifly/UIFly.h"
 
+#include "audio/assets/SoundEffect.h"
+#include "audio/core/Audio.h"
+#include "audio/playback/IAudioPlayback.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/Canvas.h"
 
@@ -9,6 +12,57 @@ using namespace Quillfox::UIManagement::UIFly;
 using engine::SceneObject;
 
 namespace {
+
+using ZelmorDurmeckAudio::SoundEffectPtr;
+
+// Notes each 2D play and the frame it came in; plays nothing.
+struct PlayLog final : ZelmorDurmeckAudio::IAudioPlayback {
+  int* frame = nullptr;
+  std::vector<std::pair<SoundEffectPtr, int>> plays;
+  int Count(const SoundEffectPtr& effect) const {
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [&](auto& p) { return p.first == effect; }));
+  }
+  std::vector<int> Frames(const SoundEffectPtr& effect) const {
+    std::vector<int> frames;
+    for (auto& [played, at] : plays)
+      if (played == effect) frames.push_back(at);
+    return frames;
+  }
+  void Init() override {}
+  engine::AudioSource* Play2D(const SoundEffectPtr& effect, float, bool, int, const engine::Object*,
+                              engine::Transform*, float, engine::Seconds) override {
+    plays.emplace_back(effect, *frame);
+    return nullptr;
+  }
+  engine::AudioSource* Play3D(const SoundEffectPtr&, glm::vec3, float, engine::Transform*, bool, int, float,
+                              engine::Seconds) override {
+    return nullptr;
+  }
+  engine::AudioSource* Play3D(const SoundEffectPtr&, engine::Transform*, float, engine::Transform*, bool, int,
+                              float, engine::Seconds) override {
+    return nullptr;
+  }
+  void StopAllSoundEffects(const SoundEffectPtr&) override {}
+  void FadeOutAndStop(const SoundEffectPtr&, engine::Seconds) override {}
+  void FadeoutStopAllOwnerSounds(engine::Transform*, engine::Seconds) override {}
+  void FadeoutStopAllEffectForOwner(const SoundEffectPtr&, engine::Transform*, engine::Seconds) override {}
+  void ResetPool() override {}
+  glm::vec3 GetListenerPosition() override { return {}; }
+  engine::Transform* GetListenerTransform() override { return nullptr; }
+  bool VisualDebug() const override { return false; }
+  void SetVisualDebug(bool) override {}
+  bool ResetAfterAd() const override { return false; }
+  void SetResetAfterAd(bool) override {}
+  void MultiplyVolume(const SoundEffectPtr&, float, engine::Transform*, const engine::Object*) override {}
+  void MultiplyPitch(const SoundEffectPtr&, float, engine::Transform*, const engine::Object*) override {}
+};
+
+// An audio root whose plays go to the log.
+struct ListeningAudio : ZelmorDurmeckAudio::Audio {
+  PlayLog log;
+  ZelmorDurmeckAudio::IAudioPlayback* Playback() override { return &log; }
+};
 
 struct Flights : ::testing::Test {
   engine::Engine e;
@@ -48,8 +102,9 @@ struct Flights : ::testing::Test {
     container.Inject(*fly);
     Frames(1);
   }
+  int frame = 0;
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) e.Frame(engine::Seconds{1.0 / 60});
+    for (int i = 0; i < n; ++i, ++frame) e.Frame(engine::Seconds{1.0 / 60});
   }
   struct Tally {
     int starts = 0, updates = 0, completes = 0;
@@ -61,11 +116,11 @@ struct Flights : ::testing::Test {
     events->OnComplete = [&tally] { ++tally.completes; };
     return events;
   }
-  void Launch(int amount, Tally& tally) {
+  void Launch(int amount, Tally& tally, SoundEffectPtr spawn = {}, SoundEffectPtr count = {}) {
     UIFlySettings settings;
     settings.UIFlyEvents = Listen(tally);
     fly->Run(UIFlyRequest(&from.transform(), &to.transform(), std::make_shared<UIFlyerSpriteDto>(nullptr),
-                          amount, settings, glm::vec2(80, 80)))
+                          amount, settings, glm::vec2(80, 80), std::move(spawn), std::move(count)))
         .Forget();
   }
 };
@@ -104,6 +159,33 @@ TEST_F(Flights, CancelAllLandsEveryFlightAndTheRewardStillAddsUp) {
     Frames(120);
     EXPECT_EQ(tally.updates + tally.completes, 5) << spawnedBeforeCancel;
     EXPECT_EQ(tally.completes, 1) << spawnedBeforeCancel;
+  }
+}
+
+TEST_F(Flights, EachFlyerSoundsOnceAsItSetsOffAndOnceAsItLands) {
+  auto& audio = SceneObject::Create("AudioRoot").AddComponent<ListeningAudio>();
+  audio.log.frame = &frame;
+  auto spawn = std::make_shared<ZelmorDurmeckAudio::SoundEffect>();
+  auto count = std::make_shared<ZelmorDurmeckAudio::SoundEffect>();
+  // The second run takes the first one's flyers from the pool: each still
+  // sounds once, not once for every flight it has made.
+  for (int run = 0; run < 2; ++run) {
+    audio.log.plays.clear();
+    Tally tally;
+    Launch(5, tally, spawn, count);
+    Frames(120);
+    EXPECT_EQ(tally.completes, 1);
+    EXPECT_EQ(audio.log.Count(spawn), 5) << run;
+    EXPECT_EQ(audio.log.Count(count), 5) << run;
+    auto set = audio.log.Frames(spawn);
+    // 0.05 s apart: three frames of 1/60 s, or four where the sum falls short by a rounding.
+    for (std::size_t i = 1; i < set.size(); ++i) {
+      EXPECT_GE(set[i] - set[i - 1], 3);
+      EXPECT_LE(set[i] - set[i - 1], 4);
+    }
+    auto landed = audio.log.Frames(count);
+    ASSERT_FALSE(landed.empty());
+    EXPECT_GT(landed.front(), set.back()) << "none lands before the last sets off";
   }
 }
 

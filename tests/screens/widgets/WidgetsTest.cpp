@@ -112,6 +112,43 @@ TEST_F(Widgets, DisablingAMovingBarLandsTheFillAndReports) {
   EXPECT_EQ(partial, 1);
 }
 
+TEST_F(Widgets, TrailPivotRidesTheLeadingEdgeOfTheFill) {
+  using Image = engine::ui::Image;
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    glm::vec2 atQuarter, atThreeQuarters;  // in the fill's own space; it spans 400 x 100
+  } cases[] = {
+      {Image::FillMethod::Horizontal, 0, {-100, 0}, {100, 0}},
+      {Image::FillMethod::Horizontal, 1, {100, 0}, {-100, 0}},
+      {Image::FillMethod::Vertical, 0, {0, -25}, {0, 25}},
+  };
+  for (const auto& c : cases) {
+    auto b = MakeBar();
+    b.fill->rectTransform().SetSizeDelta({400, 100});
+    b.fill->SetFillMethod(c.method);
+    b.fill->SetFillOrigin(c.origin);
+    auto& trail = SceneObject::CreateRect("Trail", &b.bar->Owner().transform());
+    b.bar->TrailPivot = &trail.rectTransform();
+    auto local = [&] {
+      return glm::vec2(b.fill->transform().InverseTransformPoint(trail.transform().position()));
+    };
+    b.bar->SetProgressInstant(0.25f);
+    EXPECT_NEAR(local().x, c.atQuarter.x, 1e-3);
+    EXPECT_NEAR(local().y, c.atQuarter.y, 1e-3);
+    b.bar->SetProgress(0.75f);
+    Frames(3);  // mid-fill the trail is between the two
+    float moving = c.method == Image::FillMethod::Vertical ? local().y : local().x;
+    float from = c.method == Image::FillMethod::Vertical ? c.atQuarter.y : c.atQuarter.x;
+    float to = c.method == Image::FillMethod::Vertical ? c.atThreeQuarters.y : c.atThreeQuarters.x;
+    EXPECT_GT((moving - from) * (to - from), 0.0f);
+    EXPECT_GT((to - moving) * (to - from), 0.0f);
+    Run(0.3);
+    EXPECT_NEAR(local().x, c.atThreeQuarters.x, 1e-3);
+    EXPECT_NEAR(local().y, c.atThreeQuarters.y, 1e-3);
+  }
+}
+
 struct Popup {
   InfoPopup* popup;
   engine::ui::CanvasGroup* group;
