@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     application.Start();
     host.Run(application.engine, application.renderer);
+    return application.engine.exitCode();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quibbel: %s\n", e.what());
     return 1;
   }
-  return 0;
 }

@@ -187,8 +187,9 @@ int Driver::Run(std::istream& in, std::ostream& out) {
   for (std::string line; !Finished() && std::getline(in, line);) {
     if (auto answer = Execute(line)) out << *answer << '\n' << std::flush;
   }
+  int status = fixture.Engine().exitCode();
   fixture.Quit();
-  return 0;
+  return status;
 }
 
 }  // namespace drive

@@ -248,7 +248,8 @@ void Engine::SetFocused(bool focused) {
     if (c) Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
 }
 
-void Engine::Quit() {
+void Engine::Quit(int exitCode) {
+  if (_exitCode == 0) _exitCode = exitCode;
   if (_quitRequested) return;
   _quitRequested = true;
   auto live = _live;

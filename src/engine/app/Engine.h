@@ -50,9 +50,11 @@ class Engine {
   bool paused() const { return _paused; }
   bool focused() const { return _focused; }
   // Asks the host to end the loop; components get OnApplicationQuit, and the
-  // exit token is cancelled.
-  void Quit();
+  // exit token is cancelled. A non-zero `exitCode` says the program failed;
+  // the host ends with the first one asked for.
+  void Quit(int exitCode = 0);
   bool quitRequested() const { return _quitRequested; }
+  int exitCode() const { return _exitCode; }
   CancellationToken ExitToken() const { return _exit.Token(); }
 
   // Frames per second the host aims at; -1 for as fast as the display allows.
@@ -115,6 +117,7 @@ class Engine {
   bool _paused = false;
   bool _focused = true;
   bool _quitRequested = false;
+  int _exitCode = 0;
   CancellationSource _exit;
   Engine* _previous = nullptr;
 };

@@ -49,7 +49,7 @@ engine::Task<> WithToken(engine::Task<> task, engine::CancellationToken token) {
 // Broken built-in content leaves nothing to play: one clear message, and the game ends.
 void ReportBrokenContent(const std::string& file, const std::string& why) {
   engine::Log::Error("The game's content is broken: {}: {}", file, why);
-  if (engine::Engine::Exists()) engine::Engine::Current().Quit();
+  if (engine::Engine::Exists()) engine::Engine::Current().Quit(1);
 }
 
 }  // namespace
@@ -201,7 +201,8 @@ engine::Task<> GameDataLoaderService::LoadSelectedLanguageDataAsync(Localization
     } catch (const engine::OperationCanceled&) {
       throw;
     } catch (const std::exception& e) {
-      engine::Log::Error("Failed to load {}: {}", reference->Text(), e.what());
+      engine::Log::Error("Failed to load {}", reference->Text());
+      engine::Log::Message("{}", e.what());  // why, for whoever reads the log
     }
   } else {
     engine::Log::Error("No clue file for language {}", static_cast<int>(languageCode));
@@ -222,15 +223,10 @@ const engine::AssetReference<engine::TextAsset>* GameDataLoaderService::FindRefe
 }
 
 engine::Task<> GameDataLoaderService::LoadLevelDataAsync(engine::CancellationToken token) {
-  const auto waitStart = engine::Engine::Current().time.unscaledTime;
-  co_await engine::WaitUntil(
-      [waitStart] {
-        return VantikSpace::Vantik::initialized() ||
-               engine::Engine::Current().time.unscaledTime - waitStart >= SdkWaitLimit;
-      },
-      token);
-  if (!VantikSpace::Vantik::initialized())
-    engine::Log::Warning("[GameDataLoaderService] The SDK has not started; the built-in level list is used");
+  // The SDK always ends its start-up in `initialized`, whatever fails on the
+  // way (consent, the backend, the network), so this wait has an end; a
+  // player who reads the consent text for minutes still gets the remote list.
+  co_await engine::WaitUntil([] { return VantikSpace::Vantik::initialized(); }, token);
 
   const std::string remote = VantikSpace::Vantik::initialized() ? VantikConfig::remoteConfig.LevelData : "";
   if (!remote.empty()) {

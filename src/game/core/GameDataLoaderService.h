@@ -149,11 +149,9 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   [[nodiscard]] std::map<std::string, std::set<std::string>> CachedPictures() const;
 
   // How long start-up waits for the level flow to begin preloading the saved
-  // stage before it goes on without it, and for the publishing SDK before it
-  // takes the built-in level list, so that the loading screen cannot stay up
-  // for ever.
+  // stage before it goes on without it, so that the loading screen cannot
+  // stay up for ever.
   static constexpr engine::Seconds FirstImagesWaitLimit{20.0};
-  static constexpr engine::Seconds SdkWaitLimit{30.0};
 
  private:
   engine::Task<> Init(engine::CancellationToken token);

@@ -68,13 +68,33 @@ engine::Task<> LocalizationService::SetLocale(LanguageCode localID) {
     engine::Log::Warning("[LocalizationService] The saves are not loaded yet; the language stays");
     co_return;
   }
+  // One switch at a time: a language chosen while another is still loading
+  // is applied after it, so the last one chosen is the one that stays.
+  if (_switching) {
+    _pendingLocale = localID;
+    co_return;
+  }
+  _switching = true;
   auto& save = *_gameDataLoaderService->GlobalSave;
-  if (localID == Current()) co_return;
-  save.ChangeLanguage(static_cast<int>(localID));
-  co_await UpdateEngineLocale(localID);
-  co_await _gameDataLoaderService->LoadSelectedLanguageDataAsync(localID);
-  OnLocalChanged.Raise();
-  save.Save();
+  try {
+    for (std::optional<LanguageCode> next = localID; next;) {
+      LanguageCode code = *next;
+      _pendingLocale.reset();
+      if (code != Current()) {
+        save.ChangeLanguage(static_cast<int>(code));
+        co_await UpdateEngineLocale(code);
+        co_await _gameDataLoaderService->LoadSelectedLanguageDataAsync(code);
+        OnLocalChanged.Raise();
+        save.Save();
+      }
+      next = _pendingLocale;
+    }
+  } catch (...) {
+    _switching = false;
+    _pendingLocale.reset();
+    throw;
+  }
+  _switching = false;
 }
 
 engine::Task<> LocalizationService::UpdateEngineLocale(LanguageCode localID) {

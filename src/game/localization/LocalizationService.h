@@ -64,6 +64,7 @@ class LocalizationService : public engine::Injectable,
   std::uint64_t _globalSaveLoadedHandler = 0;
   engine::Task<> _init;
   bool _switching = false;
+  std::optional<LanguageCode> _pendingLocale;  // chosen while a switch was in flight
 };
 
 }  // namespace Quibbel::Localization
