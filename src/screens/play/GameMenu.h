@@ -80,11 +80,12 @@ class GameMenu : public engine::Component {
   [[nodiscard]] bool Disabled() const { return _disabled; }
 
  protected:
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
+  // The references are set once the component exists, so the wiring waits for Start.
+  void Wire();
   Game::ClueManager::ZoomRequest MakeZoomRequest();
   [[nodiscard]] bool IsVeryFirstStage() const;
 

@@ -59,7 +59,7 @@ class ZoomManager : public engine::Component {
   engine::Event<> onZoomDeselect;
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

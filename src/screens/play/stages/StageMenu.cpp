@@ -10,7 +10,7 @@ namespace Quibbel::UI::Game::Stages {
 
 using namespace std::chrono_literals;
 
-void StageMenu::Awake() {
+void StageMenu::Start() {
   if (auto* button = nextStageButton.Get())
     _click = button->onClick.Subscribe([this] { NextStagePressed(); });
 }

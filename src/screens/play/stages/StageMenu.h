@@ -38,7 +38,7 @@ class StageMenu : public engine::Component {
   [[nodiscard]] bool Active() const;
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
