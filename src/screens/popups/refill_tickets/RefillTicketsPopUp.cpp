@@ -2,11 +2,9 @@
 
 #include "audio/core/Audio.h"
 #include "audio/core/AudioResources.h"
-#include "engine/assets/Assets.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -61,17 +59,11 @@ void RefillTicketsPopUp::Start() {
       if (_open && !_advertShowing) Hide({});
     });
   if (watchButton) watchButton->onClick.Add(*this, [this] { WatchAdd(); });
-  if (_assetManager)
-    if (auto address = _assetManager->Data.GetSprite(ResourceType::Tickets)) {
-      engine::SpriteLoader::Register();
-      _ticketSprite = engine::Assets::Load<engine::Sprite>(*address);
-    }
 }
 
 void RefillTicketsPopUp::OnDestroy() {
   if (closeButton) closeButton->onClick.Clear();
   if (watchButton) watchButton->onClick.Clear();
-  _ticketSprite.Release();
 }
 
 void RefillTicketsPopUp::Show() {
@@ -150,7 +142,8 @@ void RefillTicketsPopUp::FlyTicket() {
   events->OnComplete = [inventory, parts] {
     if (!parts->empty()) inventory->RemoveFlyingItem(ResourceType::Tickets, parts->back());
   };
-  std::shared_ptr<engine::Sprite> sprite = _ticketSprite.IsDone() ? _ticketSprite.Result() : nullptr;
+  std::shared_ptr<engine::Sprite> sprite =
+      _assetManager ? _assetManager->Data.GetSprite(ResourceType::Tickets) : nullptr;
   ZelmorDurmeckAudio::SoundEffectPtr spawn, count;
   if (auto* audio = ZelmorDurmeckAudio::Audio::Instance())
     if (const auto& sounds = audio->Resources()->Sounds()) {
@@ -168,8 +161,8 @@ void RefillTicketsPopUp::FlyTicket() {
   }
   _uiFly
       ->Run(Fly::UIFlyRequest(start ? start.Get() : &transform(), TicketsRect ? TicketsRect.Get() : nullptr,
-                              std::make_shared<Fly::UIFlyerSpriteDto>(sprite), static_cast<int>(parts->size()),
-                              settings, endSize, spawn, count))
+                              std::make_shared<Fly::UIFlyerSpriteDto>(sprite),
+                              static_cast<int>(parts->size()), settings, endSize, spawn, count))
       .Forget();
 }
 
