@@ -9,19 +9,14 @@
 
 namespace ZelmorDurmeckAudio {
 
-namespace {
-IAudioPauseManager* Registry() {
-  auto* root = Audio::Instance();
-  return root ? root->PauseManager() : nullptr;
-}
-}  // namespace
-
 void AudioSourceHelper::Start() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->RegisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->RegisterAudioSource(_audioSource);
 }
 
 void AudioSourceHelper::OnDisable() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->UnregisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->UnregisterAudioSource(_audioSource);
 }
 
 void AudioSourcePauseable::Awake() {
@@ -31,11 +26,13 @@ void AudioSourcePauseable::Awake() {
 }
 
 void AudioSourcePauseable::Start() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->RegisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->RegisterAudioSource(_audioSource);
 }
 
 void AudioSourcePauseable::OnDisable() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->UnregisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->UnregisterAudioSource(_audioSource);
 }
 
 }  // namespace ZelmorDurmeckAudio

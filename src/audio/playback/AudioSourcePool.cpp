@@ -17,10 +17,6 @@
 namespace ZelmorDurmeckAudio {
 
 namespace {
-IAudioPauseManager* Registry() {
-  auto* root = Audio::Instance();
-  return root ? root->PauseManager() : nullptr;
-}
 double Now() {
   return engine::Time().unscaledTime.count();
 }
@@ -73,7 +69,7 @@ engine::AudioSource& AudioSourcePool::Create() {
   } else {
     source.spatialBlend = 0;
   }
-  if (auto* registry = Registry()) registry->RegisterAudioSource(&source);
+  if (auto* registry = Audio::PauseRegistry()) registry->RegisterAudioSource(&source);
   return source;
 }
 
@@ -134,7 +130,7 @@ void AudioSourcePool::Return(engine::AudioSource& source) {
 }
 
 void AudioSourcePool::DestroySource(engine::AudioSource& source) {
-  if (auto* registry = Registry()) registry->UnregisterAudioSource(&source);
+  if (auto* registry = Audio::PauseRegistry()) registry->UnregisterAudioSource(&source);
   airAbsorptionHolders.erase(&source);
   engine::Destroy(source.Owner());
 }

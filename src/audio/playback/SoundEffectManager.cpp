@@ -66,8 +66,7 @@ SoundEffectManager::~SoundEffectManager() {
 }
 
 bool SoundEffectManager::Paused() const {
-  auto* root = Audio::Instance();
-  auto* registry = root ? root->PauseManager() : nullptr;
+  auto* registry = Audio::PauseRegistry();
   return registry && registry->IsPaused();
 }
 
