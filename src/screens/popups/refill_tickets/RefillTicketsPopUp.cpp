@@ -71,6 +71,7 @@ void RefillTicketsPopUp::Show() {
   _open = true;
   _advertShowing = false;
   if (background) {
+    engine::Tween::Kill(*background);  // a fade-out still running ends here
     background->SetColor({0, 0, 0, 0});
     engine::Tween::Fade(*background, _backgroundColor.a, engine::Seconds{0.25});
     background->SetEnabled(true);
