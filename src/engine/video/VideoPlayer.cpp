@@ -10,6 +10,13 @@
 #include <optional>
 
 namespace engine {
+namespace {
+
+// Frame times are whole milliseconds and frames add up float steps: a
+// frame due within this much counts as due.
+constexpr Seconds Slack{0.0005};
+
+}  // namespace
 
 // The decoder and the frame decoded ahead, shared with the worker that
 // decodes it. One job at a time touches the decoder; a player that restarts
@@ -32,12 +39,15 @@ VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetClip(std::shared_ptr<VideoClip> newClip) {
   if (newClip == _clip) return;
+  bool wanted = _wanted;
   Stop();
   _clip = std::move(newClip);
+  if (wanted) Play();
 }
 
 void VideoPlayer::Play() {
-  if (!_clip) return;
+  _wanted = true;
+  if (!_clip || !IsActiveAndEnabled()) return;
   if (_playing && _paused) {
     _paused = false;
     return;
@@ -53,6 +63,7 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
+  _wanted = false;
   _playing = false;
   _paused = false;
   _decoding.reset();
@@ -62,6 +73,7 @@ void VideoPlayer::Stop() {
 }
 
 void VideoPlayer::Restart() {
+  _startedRaised = false;
   _decoding = std::make_shared<Decoding>(_clip->bytes());
   _time = Seconds{0};
   _frame = -1;
@@ -98,11 +110,14 @@ void VideoPlayer::RequestNext() {
 }
 
 void VideoPlayer::OnEnable() {
-  if (playOnAwake && !_playing) Play();
+  if ((playOnAwake || _wanted) && !_playing) Play();
 }
 
 void VideoPlayer::OnDisable() {
+  bool wanted = _wanted;
   Stop();
+  // Asked to play while switched off: it starts when switched on.
+  _wanted = wanted;
 }
 
 void VideoPlayer::OnDestroy() {
@@ -118,7 +133,7 @@ void VideoPlayer::Update() {
     std::lock_guard lock(_decoding->mutex);
     if (_decoding->ready) {
       const auto& ahead = *_decoding->ready;
-      if (ahead.wrapped ? _time >= _passEnd : _time >= ahead.frame.shownAt) {
+      if (_time + Slack >= (ahead.wrapped ? _passEnd : Seconds(ahead.frame.shownAt))) {
         due = std::move(_decoding->ready);
         _decoding->ready.reset();
       }
@@ -134,9 +149,13 @@ void VideoPlayer::Update() {
     _passEnd = due->frame.shownAt + due->frame.duration;
     Draw(due->frame.image);
     RequestNext();
+    if (!_startedRaised) {
+      _startedRaised = true;
+      started.Raise();
+    }
     return;
   }
-  if (ended && _time >= _passEnd) {
+  if (ended && _time + Slack >= _passEnd) {
     _playing = false;
     loopPointReached.Raise();
   }

@@ -18,7 +18,8 @@ class SceneObject;
 class VideoPlayer;
 namespace ui {
 class Button;
-}
+class Text;
+}  // namespace ui
 }  // namespace engine
 namespace Quibbel::UI {
 class UIManager;
@@ -35,10 +36,12 @@ class LevelCompletePopUp : public engine::Component {
   std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;
   engine::Ref<engine::SceneObject> particleHolder;
   std::shared_ptr<engine::RenderTexture> renderTexture;
+  engine::Ref<engine::ui::Text> coinsText;  // what the level paid, "+50"
 
   engine::RectTransform& Rect() const;
 
-  // Raised by Continue with the panel and the Hide action.
+  // Raised by Continue with the panel and the Hide action, once per showing
+  // and only after the popup has slid in.
   engine::Event<engine::RectTransform&, std::function<void()>> OnContinue;
 
   void Construct(Quibbel::UI::UIManager& uiManager);
@@ -50,7 +53,7 @@ class LevelCompletePopUp : public engine::Component {
   void Hide();
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

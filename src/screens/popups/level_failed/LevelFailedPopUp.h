@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,11 +37,11 @@ namespace Quibbel::UI::Utility {
 class PanelScaleAnim;
 class UIButtonScaleAnim;
 }  // namespace Quibbel::UI::Utility
-namespace Quibbel::UI::Components::InfoPopups {
+namespace Quibbel::UI::Components {
 class InfoPopup;
 }
 namespace Quibbel::UI::Game {
-enum class LoseType;
+enum class LoseType : std::int32_t;
 }
 
 namespace Quibbel::UI::Popups::LevelFailed {
@@ -50,8 +51,8 @@ class LevelFailedPopUp : public engine::Component {
   enum class View { Failed, UseTicket, Refilled };
 
   engine::Ref<engine::RectTransform> rect;
-  engine::Ref<Quibbel::UI::Components::InfoPopups::InfoPopup> adsInfoPopUp;
-  engine::Ref<Quibbel::UI::Components::InfoPopups::InfoPopup> restartInfoPopup;
+  engine::Ref<Quibbel::UI::Components::InfoPopup> adsInfoPopUp;
+  engine::Ref<Quibbel::UI::Components::InfoPopup> restartInfoPopup;
   engine::Ref<engine::SceneObject> holder;
   engine::Ref<Quibbel::UI::Utility::PanelScaleAnim> panelScaleAnim;
   engine::Ref<Quibbel::UI::Utility::PanelScaleAnim> windowScaleAnim;
@@ -98,7 +99,7 @@ class LevelFailedPopUp : public engine::Component {
   [[nodiscard]] bool Open() const { return _open; }
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

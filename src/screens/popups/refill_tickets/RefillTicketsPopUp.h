@@ -42,7 +42,7 @@ class AdsManager;
 namespace Quibbel::UI::Utility {
 class PanelScaleAnim;
 }
-namespace Quibbel::UI::Components::InfoPopups {
+namespace Quibbel::UI::Components {
 class InfoPopup;
 }
 
@@ -54,7 +54,7 @@ class RefillTicketsPopUp : public engine::Component {
   engine::Ref<engine::ui::Button> closeButton;
   engine::Ref<engine::ui::Button> watchButton;
   engine::Ref<engine::VideoPlayer> videoPlayer;
-  engine::Ref<Quibbel::UI::Components::InfoPopups::InfoPopup> adsInfoPopUp;
+  engine::Ref<Quibbel::UI::Components::InfoPopup> adsInfoPopUp;
   engine::Ref<engine::ui::Image> background;
   std::shared_ptr<engine::RenderTexture> renderTexture;
   engine::Ref<engine::Transform> start;  // where the ticket takes off
