@@ -84,6 +84,7 @@ class GameFixture {
   // (engine::WallClock) follows it, shifted by ShiftDeviceClock. Any thread.
   [[nodiscard]] std::chrono::system_clock::time_point Now() const;
   [[nodiscard]] std::int64_t FramesRun() const { return _frames; }
+  [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _settings.dataDirectory; }
 
  private:
   void Push(engine::PointerEvent::Kind kind, glm::vec2 position);
