@@ -9,7 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,8 +26,6 @@ class VideoClip {
   std::span<const std::uint8_t> bytes() const { return *_bytes; }
   glm::ivec2 size() const { return _size; }
   int frameCount() const { return _frameCount; }
-  // One pass through every frame.
-  std::chrono::milliseconds length() const { return _length; }
 
   // Makes Assets::Load<VideoClip> work.
   static void Register();
@@ -39,7 +36,6 @@ class VideoClip {
   std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
   glm::ivec2 _size{0};
   int _frameCount = 0;
-  std::chrono::milliseconds _length{0};
 };
 
 }  // namespace engine

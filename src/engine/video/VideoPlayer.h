@@ -13,6 +13,7 @@
 namespace engine {
 
 class RenderTexture;
+class PixelImage;
 class Texture;
 class VideoClip;
 
@@ -56,7 +57,7 @@ class VideoPlayer : public Component {
   struct Decoding;
   void Restart();
   void RequestNext();
-  void Draw();
+  void Draw(PixelImage& image);
 
   std::shared_ptr<VideoClip> _clip;
   std::shared_ptr<Decoding> _decoding;
@@ -65,6 +66,7 @@ class VideoPlayer : public Component {
   bool _paused = false;
   Seconds _time{0};
   int _frame = -1;
+  Seconds _passEnd{0};  // when the frame on screen ends, in the current pass
 };
 
 }  // namespace engine
