@@ -77,7 +77,8 @@ std::vector<nlohmann::json> Player::Events() const {
 std::vector<std::string> Player::EventNames() const {
   std::vector<std::string> names;
   for (const auto& event : Events())
-    if (event.contains("name") && event["name"].is_string()) names.push_back(event["name"].get<std::string>());
+    if (event.contains("name") && event["name"].is_string())
+      names.push_back(event["name"].get<std::string>());
   return names;
 }
 

@@ -16,7 +16,7 @@ namespace drive {
 
 class Player {
  public:
-  explicit Player(GameFixture& fixture) : fixture(fixture) {}
+  explicit Player(GameFixture& game) : fixture(game) {}
 
   // Every shown node with this id, in drawing order.
   [[nodiscard]] std::vector<engine::ui::UiNode> All(std::string_view id);

@@ -2,7 +2,7 @@
 // the level flow, the screen router and the advert front. The root and
 // service bindings must already be resolvable where these are injected.
 #pragma once
-#include "engine/scene/Component.h"
+#include "app/installers/Installer.h"
 
 namespace engine {
 class Container;
@@ -19,13 +19,13 @@ class AdsManager;
 
 namespace Quibbel::Core::Installers {
 
-class ManagerInstaller : public engine::Component {
+class ManagerInstaller : public Installer {
  public:
   engine::Ref<Quibbel::Game::GameManager> gameManager;
   engine::Ref<Quibbel::UI::UIManager> uiManager;
   engine::Ref<Quibbel::Ads::AdsManager> adsManager;
 
-  void InstallBindings(engine::Container& container);
+  void InstallBindings(engine::Container& container) override;
 };
 
 }  // namespace Quibbel::Core::Installers

@@ -27,8 +27,10 @@ class RectTransform;
 
 namespace Quibbel::Core {
 class GameDataLoaderService;
+}
+namespace Quibbel::AssetManagement {
 class AssetManager;
-}  // namespace Quibbel::Core
+}
 namespace Quibbel::Core::CancellationTokens {
 class SessionCancellationSource;
 }
@@ -78,7 +80,7 @@ class GameManager : public engine::Component {
                  LevelStageService& levelStageService, Ads::AdsManager& adsManager,
                  Core::CancellationTokens::SessionCancellationSource& sessionCancellationSource,
                  Analytics::IAnalytics& analytics, Localization::LocalizationService& localizationService,
-                 Quillfox::UIManagement::UIFly::UIFly& uiFly, Core::AssetManager& assetManager,
+                 Quillfox::UIManagement::UIFly::UIFly& uiFly, AssetManagement::AssetManager& assetManager,
                  Quillfox::Clockwork::TimerRepository& timerRepository,
                  Zelmor::Clockwork::Timers::Supervisor& supervisor);
   void Inject(engine::Container& container) override;
@@ -170,11 +172,12 @@ class GameManager : public engine::Component {
   Analytics::IAnalytics* _analytics = nullptr;
   Localization::LocalizationService* _localizationService = nullptr;
   Quillfox::UIManagement::UIFly::UIFly* _uiFly = nullptr;
-  Core::AssetManager* _assetManager = nullptr;
+  AssetManagement::AssetManager* _assetManager = nullptr;
   Quillfox::Clockwork::TimerRepository* _timerRepository = nullptr;
   Zelmor::Clockwork::Timers::Supervisor* _supervisor = nullptr;
 
   std::vector<engine::Subscription> _subscriptions;
+  std::function<void(UI::Game::LoseType)> _timerEndBefore;
   engine::Subscription _globalSaveLoaded;
 };
 
