@@ -1,0 +1,120 @@
+#include "scenes/theme/ThemeSprites.h"
+
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
+
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace Quibbel::Scenes {
+namespace {
+
+// Shapes are drawn at twice their canvas size, so that corners stay smooth
+// on the largest windows.
+constexpr float PixelsPerUnit = 2;
+
+struct Cache {
+  std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> rounded;  // (radius, blur)
+  std::map<int, std::shared_ptr<engine::Sprite>> rings;
+  std::shared_ptr<engine::Sprite> disc, glow;
+};
+
+Cache& Shapes() {
+  static Cache cache;
+  return cache;
+}
+
+std::uint8_t Byte(float a) {
+  return static_cast<std::uint8_t>(std::lround(glm::clamp(a, 0.0f, 1.0f) * 255));
+}
+
+// Coverage of a rounded square of side `size` pixels with corner `radius`
+// and `blur` pixels of soft edge outside it.
+engine::PixelImage RoundedCoverage(int size, float radius, float blur) {
+  engine::PixelImage image(size, size);
+  float half = static_cast<float>(size) / 2;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      glm::vec2 p = glm::abs(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
+      glm::vec2 inner = glm::max(p - (half - radius - blur - 1), glm::vec2(0));
+      float distance = glm::length(inner) - radius;  // < 0 inside
+      float a =
+          blur > 1 ? 1 - glm::clamp(distance / blur, 0.0f, 1.0f) : glm::clamp(0.5f - distance, 0.0f, 1.0f);
+      if (blur > 1) a = a * a * (3 - 2 * a);
+      image.Set(x, y, {255, 255, 255, Byte(a)});
+    }
+  return image;
+}
+
+std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits) {
+  int radius = std::max(1, static_cast<int>(std::lround(radiusUnits * PixelsPerUnit)));
+  int blur = static_cast<int>(std::lround(blurUnits * PixelsPerUnit));
+  auto& slot = Shapes().rounded[{radius, blur}];
+  if (slot) return slot;
+  int size = (radius + blur + 2) * 2;
+  auto texture = std::make_shared<engine::Texture>(
+      RoundedCoverage(size, static_cast<float>(radius), static_cast<float>(blur)),
+      engine::TextureSettings{engine::TextureFilter::Bilinear});
+  float border = static_cast<float>(radius + blur + 2);
+  slot = engine::Sprite::Create(std::move(texture), {border, border, border, border}, 100 * PixelsPerUnit);
+  return slot;
+}
+
+template <class F>
+std::shared_ptr<engine::Sprite> Round(int size, F alphaAt) {
+  engine::PixelImage image(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (static_cast<float>(size) * 0.5f) - 1.0f;
+      image.Set(x, y, {255, 255, 255, Byte(alphaAt(glm::length(p), static_cast<float>(size) * 0.5f))});
+    }
+  auto texture = std::make_shared<engine::Texture>(std::move(image));
+  return engine::Sprite::Create(std::move(texture), {}, 100 * PixelsPerUnit);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> ThemeSprites::Rounded(float radius) {
+  return RoundedSprite(radius, 0);
+}
+
+std::shared_ptr<engine::Sprite> ThemeSprites::Shadow(float radius) {
+  return RoundedSprite(radius, radius);
+}
+
+std::shared_ptr<engine::Sprite> ThemeSprites::Disc() {
+  auto& disc = Shapes().disc;
+  if (!disc) disc = Round(256, [](float r, float half) { return (1 - r) * half + 0.5f; });
+  return disc;
+}
+
+std::shared_ptr<engine::Sprite> ThemeSprites::Glow() {
+  auto& glow = Shapes().glow;
+  if (!glow)
+    glow = Round(128, [](float r, float) {
+      float g = glm::clamp(1 - r * r, 0.0f, 1.0f);
+      return g * g;
+    });
+  return glow;
+}
+
+std::shared_ptr<engine::Sprite> ThemeSprites::Ring(float thickness) {
+  int key = static_cast<int>(std::lround(thickness * 1000));
+  auto& ring = Shapes().rings[key];
+  if (!ring)
+    ring = Round(256, [thickness](float r, float half) {
+      float outer = (1 - r) * half + 0.5f;
+      float inner = (r - (1 - thickness)) * half + 0.5f;
+      return std::min(outer, inner);
+    });
+  return ring;
+}
+
+void ThemeSprites::Clear() {
+  Shapes() = {};
+}
+
+}  // namespace Quibbel::Scenes
