@@ -7,7 +7,8 @@
 namespace engine {
 
 VideoClip::VideoClip(std::string clipName, std::vector<std::uint8_t> bytes)
-    : _name(std::move(clipName)), _bytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))) {
+    : _name(std::move(clipName)),
+      _bytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))) {
   ClipDecoder decoder(*_bytes);
   if (!decoder.Valid()) throw AssetLoadError("'" + _name + "' is not a clip: " + decoder.Error());
   _size = decoder.size();
@@ -19,7 +20,8 @@ void VideoClip::Register() {
   std::call_once(once, [] {
     Assets::RegisterLoader<VideoClip, std::shared_ptr<VideoClip>>(
         [](std::string bytes, const AssetKey& key) {
-          return std::make_shared<VideoClip>(key.address, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+          return std::make_shared<VideoClip>(key.address,
+                                             std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         },
         [](std::shared_ptr<VideoClip> clip, const AssetKey&) { return clip; });
   });

@@ -10,6 +10,13 @@
 #include <optional>
 
 namespace engine {
+namespace {
+
+// Frame times are whole milliseconds and frames add up float steps: a
+// frame due within this much counts as due.
+constexpr Seconds Slack{0.0005};
+
+}  // namespace
 
 // The decoder and the frame decoded ahead, shared with the worker that
 // decodes it. One job at a time touches the decoder; a player that restarts
@@ -118,7 +125,7 @@ void VideoPlayer::Update() {
     std::lock_guard lock(_decoding->mutex);
     if (_decoding->ready) {
       const auto& ahead = *_decoding->ready;
-      if (ahead.wrapped ? _time >= _passEnd : _time >= ahead.frame.shownAt) {
+      if (_time + Slack >= (ahead.wrapped ? _passEnd : Seconds(ahead.frame.shownAt))) {
         due = std::move(_decoding->ready);
         _decoding->ready.reset();
       }
@@ -136,7 +143,7 @@ void VideoPlayer::Update() {
     RequestNext();
     return;
   }
-  if (ended && _time >= _passEnd) {
+  if (ended && _time + Slack >= _passEnd) {
     _playing = false;
     loopPointReached.Raise();
   }

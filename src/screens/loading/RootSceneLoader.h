@@ -15,12 +15,10 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace engine::ui {
 class CanvasGroup;
-namespace ui {
 class Text;
-}
-}  // namespace engine
+}  // namespace engine::ui
 namespace Quibbel::Core {
 class GameDataLoaderService;
 }
@@ -30,7 +28,7 @@ class SessionCancellationSource;
 namespace Quibbel::Localization {
 class LocalizationService;
 }
-namespace Quibbel::UI::Components::ProgressBar {
+namespace Quibbel::UI::Components {
 class ProgressBar;
 }
 
@@ -44,11 +42,11 @@ class RootSceneLoader : public engine::Component {
   // Bar units per second.
   static constexpr float Speed = 0.35f;
   // Real time after which the bar fills whatever is still missing.
-  static constexpr engine::Seconds MaxWait{20};
+  static constexpr engine::Seconds MaxWait{40};
 
   std::string rootSceneAsset;  // address of the game's root scene
-  engine::Ref<engine::CanvasGroup> canvasGroup;
-  engine::Ref<Quibbel::UI::Components::ProgressBar::ProgressBar> progressBar;
+  engine::Ref<engine::ui::CanvasGroup> canvasGroup;
+  engine::Ref<Quibbel::UI::Components::ProgressBar> progressBar;
   engine::Ref<engine::ui::Text> versionLabel;
   engine::Ref<engine::ui::Text> loadingText;  // may be empty
 

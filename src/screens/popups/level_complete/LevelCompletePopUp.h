@@ -38,7 +38,8 @@ class LevelCompletePopUp : public engine::Component {
 
   engine::RectTransform& Rect() const;
 
-  // Raised by Continue with the panel and the Hide action.
+  // Raised by Continue with the panel and the Hide action, once per showing
+  // and only after the popup has slid in.
   engine::Event<engine::RectTransform&, std::function<void()>> OnContinue;
 
   void Construct(Quibbel::UI::UIManager& uiManager);

@@ -36,7 +36,7 @@ namespace Quibbel::UI::Utility {
 class PanelScaleAnim;
 class UIButtonScaleAnim;
 }  // namespace Quibbel::UI::Utility
-namespace Quibbel::UI::Components::InfoPopups {
+namespace Quibbel::UI::Components {
 class InfoPopup;
 }
 namespace Quibbel::UI::Game {
@@ -50,8 +50,8 @@ class LevelFailedPopUp : public engine::Component {
   enum class View { Failed, UseTicket, Refilled };
 
   engine::Ref<engine::RectTransform> rect;
-  engine::Ref<Quibbel::UI::Components::InfoPopups::InfoPopup> adsInfoPopUp;
-  engine::Ref<Quibbel::UI::Components::InfoPopups::InfoPopup> restartInfoPopup;
+  engine::Ref<Quibbel::UI::Components::InfoPopup> adsInfoPopUp;
+  engine::Ref<Quibbel::UI::Components::InfoPopup> restartInfoPopup;
   engine::Ref<engine::SceneObject> holder;
   engine::Ref<Quibbel::UI::Utility::PanelScaleAnim> panelScaleAnim;
   engine::Ref<Quibbel::UI::Utility::PanelScaleAnim> windowScaleAnim;

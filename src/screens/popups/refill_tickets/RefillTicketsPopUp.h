@@ -3,6 +3,7 @@
 // ticket flies into the header's counter. The ticket is in the wallet, and
 // saved, from the moment it takes off.
 #pragma once
+#include "engine/assets/AssetHandle.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 class RectTransform;
+class Sprite;
 class RenderTexture;
 class Transform;
 class VideoPlayer;
@@ -42,7 +44,7 @@ class AdsManager;
 namespace Quibbel::UI::Utility {
 class PanelScaleAnim;
 }
-namespace Quibbel::UI::Components::InfoPopups {
+namespace Quibbel::UI::Components {
 class InfoPopup;
 }
 
@@ -54,7 +56,7 @@ class RefillTicketsPopUp : public engine::Component {
   engine::Ref<engine::ui::Button> closeButton;
   engine::Ref<engine::ui::Button> watchButton;
   engine::Ref<engine::VideoPlayer> videoPlayer;
-  engine::Ref<Quibbel::UI::Components::InfoPopups::InfoPopup> adsInfoPopUp;
+  engine::Ref<Quibbel::UI::Components::InfoPopup> adsInfoPopUp;
   engine::Ref<engine::ui::Image> background;
   std::shared_ptr<engine::RenderTexture> renderTexture;
   engine::Ref<engine::Transform> start;  // where the ticket takes off
@@ -83,6 +85,7 @@ class RefillTicketsPopUp : public engine::Component {
   void FlyTicket();
 
   engine::Color _backgroundColor;
+  engine::AssetHandle<engine::Sprite> _ticketSprite;
   Zelmor::Clockwork::Satellite* _satellite = nullptr;
   Zelmor::Clockwork::Timers::Supervisor* _supervisor = nullptr;
   Quibbel::Ads::AdsManager* _adsManager = nullptr;
