@@ -14,7 +14,8 @@
 //   std::string out = engine::JsonWriter::Write(entry, 2);    // fields in declared order
 //
 // Members may be bool, integers, floating point, std::string, enumerations
-// (as integers), std::vector, std::map / std::unordered_map with string keys,
+// (as integers), std::vector, std::map / std::unordered_map /
+// nlohmann::ordered_map with string keys,
 // std::optional, Json (any value, kept as it stands) and other records. A
 // type that cannot list its fields inside itself specialises JsonRecord<T>.
 #pragma once
@@ -126,6 +127,9 @@ template <class V, class C, class A>
 struct IsMap<std::map<std::string, V, C, A>> : std::true_type {};
 template <class V, class H, class E, class A>
 struct IsMap<std::unordered_map<std::string, V, H, E, A>> : std::true_type {};
+// Keeps members in the order they were first added, as read and as written.
+template <class V, class L, class A>
+struct IsMap<nlohmann::ordered_map<std::string, V, L, A>> : std::true_type {};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>

@@ -1,0 +1,34 @@
+// Which pictures of each topic have been shown on a board, so that a
+// topic's pictures come round in cycles, across levels and restarts.
+// Kept in "usedClues.json": {"topic": ["name", ...], ...}.
+#pragma once
+#include "game/content/OrderedMap.h"
+#include "game/storage/OrderedSet.h"
+#include "game/storage/UsageFile.h"
+
+#include <string>
+
+namespace Quibbel::Clues {
+
+class ClueUsageTracker {
+ public:
+  static constexpr const char* FileName = "usedClues.json";
+
+  // Starts empty and leaves the file alone. The data folder must be set.
+  ClueUsageTracker();
+
+  // Topic to the names of the pictures shown.
+  OrderedMap<Storage::OrderedSet> Data;
+
+  // Takes the file's content when there is a readable file; otherwise keeps Data.
+  void Load();
+  void MarkUsed(const std::string& topic, const std::string& entryName);
+  void Save();
+  // Empty, and the file removed.
+  void ClearAll();
+
+ private:
+  Storage::UsageFile _file;
+};
+
+}  // namespace Quibbel::Clues

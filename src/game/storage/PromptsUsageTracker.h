@@ -1,0 +1,36 @@
+// Which clue texts of each picture have been used, per difficulty, so that
+// a picture's texts come round in cycles. Kept in "usedPromts.json":
+// {"name": {"easy": ["text", ...], "hard": [...]}, ...}.
+#pragma once
+#include "game/content/OrderedMap.h"
+#include "game/storage/OrderedSet.h"
+#include "game/storage/UsageFile.h"
+
+#include <string>
+
+namespace Quibbel::Clues::Prompts {
+
+class PromptsUsageTracker {
+ public:
+  static constexpr const char* FileName = "usedPromts.json";
+
+  // Starts empty and leaves the file alone. The data folder must be set.
+  PromptsUsageTracker();
+
+  // Picture name to difficulty ("easy", "hard") to the texts used.
+  OrderedMap<OrderedMap<Storage::OrderedSet>> Data;
+
+  // Takes the file's content when there is a readable file; otherwise keeps Data.
+  void Load();
+  void MarkUsed(const std::string& entryName, const std::string& difficulty, const std::string& prompt);
+  // Forgets the difficulty's texts of the picture; a picture left with none is dropped.
+  void ClearUsed(const std::string& entryName, const std::string& difficulty);
+  void Save();
+  // Empty, and the file removed.
+  void ClearAll();
+
+ private:
+  Storage::UsageFile _file;
+};
+
+}  // namespace Quibbel::Clues::Prompts
