@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
-#include "app/TitleScreen.h"
+#include "app/BootScene.h"
+#include "app/installers/SceneContext.h"
 #include "desktop/DesktopPhoneBridge.h"
 #include "desktop/backend/Backend.h"
 #include "desktop/services/StandInServices.h"
@@ -9,16 +10,11 @@
 #include "engine/device/PhoneBridge.h"
 #include "engine/io/DataDirectory.h"
 #include "engine/net/Reachability.h"
+#include "game/localization/LocalizationService.h"
 #include "game/publishing/VantikConfig.h"
 #include "sdk/Vantik.h"
 
 namespace app {
-namespace {
-
-constexpr const char* BootScene = "Boot";
-
-}  // namespace
-
 Application::Application(Setup s) : setup(std::move(s)) {
   if (!setup.assetsDirectory.empty()) engine::Assets::SetRoot(setup.assetsDirectory);
   // Preferences and saves live in the data directory; the phone classes the
@@ -32,6 +28,7 @@ Application::~Application() {
   services.reset();
   backend.reset();
   VantikConfig::Reset();
+  Quibbel::Core::Installers::SceneContext::RemoveHooks();
 }
 
 void Application::Start() {
@@ -48,9 +45,12 @@ void Application::Start() {
   // Before the first scene loads, as the SDK expects.
   VantikConfig::init();
 
-  // The boot scene shows the title until the loading screen moves in.
-  engine.scenes.Register(BootScene, [](engine::Scene&) { TitleScreen::Create(); });
-  engine.scenes.LoadScene(BootScene, engine::LoadSceneMode::Single);
+  Quibbel::Localization::LocalizationService::LoadStringTables();
+  // The boot scene's context binds the services and starts the data hub;
+  // the root scene with the managers and screens comes beside it.
+  BootScene::Register(engine, rootScene);
+  engine.scenes.LoadScene(BootScene::Name, engine::LoadSceneMode::Single);
+  if (loadRootScene) engine.scenes.LoadSceneAsync(BootScene::RootName, engine::LoadSceneMode::Additive);
 }
 
 }  // namespace app

@@ -49,6 +49,11 @@ class Application {
   std::function<std::chrono::system_clock::time_point()> trueTime;
   // The publisher's backend on loopback, unless the setup names one.
   std::unique_ptr<desktop::backend::Backend> backend;
+  // Adds the managers and screens to the root scene; set before Start.
+  std::function<void(engine::Scene&)> rootScene;
+  // The root scene is loaded right after the boot scene, until a loading
+  // screen in the boot scene does it.
+  bool loadRootScene = true;
   // The publishing SDK's phone-side services.
   std::unique_ptr<desktop::services::StandInServices> services;
 };

@@ -27,6 +27,9 @@ void PlanSounds(Baker& baker, Json& manifest);
 // Font files per language and the table of which face serves which style.
 void PlanFonts(Baker& baker, Json& manifest);
 
+// The content texts (clues, interface texts, levels, themes), copied as they stand.
+void PlanContent(Baker& baker, Json& manifest);
+
 // Renders an SVG document to a square WebP picture through a PNG.
 void RenderSvgToWebp(const std::string& svg, int pixels, const std::filesystem::path& work,
                      const std::filesystem::path& output, int quality);

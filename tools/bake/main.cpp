@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   }
   bake::PlanSounds(baker, manifest);
   bake::PlanFonts(baker, manifest);
+  bake::PlanContent(baker, manifest);
 
   const std::string manifestText = manifest.dump(1) + "\n";
   baker.Add(bake::Job{"manifest", {"manifest.json"}, bake::Hasher().Add(manifestText).Value(), [&] {

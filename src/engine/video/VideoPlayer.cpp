@@ -39,12 +39,15 @@ VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetClip(std::shared_ptr<VideoClip> newClip) {
   if (newClip == _clip) return;
+  bool wanted = _wanted;
   Stop();
   _clip = std::move(newClip);
+  if (wanted) Play();
 }
 
 void VideoPlayer::Play() {
-  if (!_clip) return;
+  _wanted = true;
+  if (!_clip || !IsActiveAndEnabled()) return;
   if (_playing && _paused) {
     _paused = false;
     return;
@@ -60,6 +63,7 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
+  _wanted = false;
   _playing = false;
   _paused = false;
   _decoding.reset();
@@ -105,11 +109,14 @@ void VideoPlayer::RequestNext() {
 }
 
 void VideoPlayer::OnEnable() {
-  if (playOnAwake && !_playing) Play();
+  if ((playOnAwake || _wanted) && !_playing) Play();
 }
 
 void VideoPlayer::OnDisable() {
+  bool wanted = _wanted;
   Stop();
+  // Asked to play while switched off: it starts when switched on.
+  _wanted = wanted;
 }
 
 void VideoPlayer::OnDestroy() {

@@ -31,7 +31,8 @@ class VideoPlayer : public Component {
   // Play as soon as the component is enabled (and has a clip).
   bool playOnAwake = false;
 
-  // From the start when stopped, from where it was when paused.
+  // From the start when stopped, from where it was when paused. Asked
+  // before the clip has come, or while switched off, it plays once it can.
   void Play();
   void Pause();
   // Back to the start; the target keeps the last frame drawn.
@@ -62,6 +63,7 @@ class VideoPlayer : public Component {
   std::shared_ptr<VideoClip> _clip;
   std::shared_ptr<Decoding> _decoding;
   std::shared_ptr<Texture> _upload;
+  bool _wanted = false;  // Play asked for and not stopped since
   bool _playing = false;
   bool _paused = false;
   Seconds _time{0};

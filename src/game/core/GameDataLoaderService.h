@@ -49,15 +49,15 @@ class ClueCatalog;
 class CluesLoader;
 class ClueUsageTracker;
 class PickedClueUsageTracker;
-class ThemeMainImagesParser;
 }  // namespace Quibbel::Clues
 namespace Quibbel::Clues::Prompts {
 class PromptsUsageTracker;
 }
 namespace Quibbel::LevelsData {
-class LevelData;
+struct LevelData;
 class LevelDataLoader;
 class ProgressTracker;
+class ThemeMainImagesParser;
 }  // namespace Quibbel::LevelsData
 namespace Quibbel::Game::GameData {
 class GlobalSave;
@@ -96,7 +96,7 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   // objects' operations directly.
   std::unique_ptr<Clues::ClueCatalog> ClueCatalog;
   std::unique_ptr<LevelsData::LevelData> LevelData;
-  std::unique_ptr<Clues::ThemeMainImagesParser> ThemeMainImagesParser;
+  std::unique_ptr<LevelsData::ThemeMainImagesParser> ThemeMainImagesParser;
   std::unique_ptr<Clues::ClueUsageTracker> ClueUsageTracker;
   std::unique_ptr<Clues::PickedClueUsageTracker> PickedClueUsageTracker;
   std::unique_ptr<Clues::Prompts::PromptsUsageTracker> PromptsUsageTracker;
@@ -140,6 +140,9 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   // The load address of a content picture name: "Assets/Art/Images/" + the
   // name without a leading "12. " and with backslashes as slashes.
   [[nodiscard]] static std::string PictureKey(const std::string& img);
+
+  // The content record's holder, for those that the hub hands it to.
+  [[nodiscard]] AssetManagement::AssetManager* Assets() const { return _assetManager; }
 
   // What the picture cache holds: topic to picture keys.
   [[nodiscard]] std::map<std::string, std::set<std::string>> CachedPictures() const;

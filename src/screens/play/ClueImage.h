@@ -7,8 +7,8 @@
 #include "runtime/clockwork/Satellite.h"
 
 #include "engine/core/Event.h"
-#include "engine/di/Container.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"

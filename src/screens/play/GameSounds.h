@@ -1,11 +1,12 @@
-// The game's named sounds, played in 2D; a sound the library leaves empty,
-// or no audio at all, plays nothing.
+// The play screen's named sounds, through the screens' sound helper: a sound
+// the library leaves empty, or no audio at all, plays nothing.
 #pragma once
-#include "audio/assets/Sounds.h"
+#include "screens/widgets/UiSounds.h"
 
 namespace Quibbel::UI::Game {
 
-void PlayGameSound(ZelmorDurmeckAudio::SoundEffectPtr ZelmorDurmeckAudio::Sounds::*which,
-                   const engine::Object* context);
+inline void PlayGameSound(Utility::UiSounds::Named which, const engine::Object* context) {
+  Utility::UiSounds::Play(&which, context);
+}
 
 }  // namespace Quibbel::UI::Game

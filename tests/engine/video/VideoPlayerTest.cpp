@@ -112,6 +112,24 @@ TEST_F(Player, PauseHoldsTheFrameAndStopOrSwitchingOffRewinds) {
   object.SetActive(false);
   EXPECT_FALSE(player.isPlaying());
   EXPECT_EQ(player.frame(), -1);
+  object.SetActive(true);
+  EXPECT_TRUE(player.isPlaying()) << "switched on again, it plays as it was asked to";
+}
+
+TEST_F(Player, PlayAskedBeforeTheClipHasComePlaysItWhenItComes) {
+  auto clip = player.clip();
+  player.SetClip(nullptr);
+  player.Play();
+  Run(Seconds{0.1});
+  EXPECT_FALSE(player.isPlaying());
+  player.SetClip(clip);
+  Run(Seconds{0.05});
+  EXPECT_TRUE(player.isPlaying());
+  EXPECT_EQ(player.frame(), 0);
+  player.Stop();
+  player.SetClip(nullptr);
+  player.SetClip(clip);
+  EXPECT_FALSE(player.isPlaying()) << "a stopped player stays stopped";
 }
 
 TEST(VideoClip, BytesThatAreNoClipAreRefused) {

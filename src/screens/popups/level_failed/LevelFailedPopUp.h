@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,7 +41,7 @@ namespace Quibbel::UI::Components {
 class InfoPopup;
 }
 namespace Quibbel::UI::Game {
-enum class LoseType;
+enum class LoseType : std::int32_t;
 }
 
 namespace Quibbel::UI::Popups::LevelFailed {

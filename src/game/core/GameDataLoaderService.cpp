@@ -1,0 +1,390 @@
+#include "game/core/GameDataLoaderService.h"
+
+#include "engine/app/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/task/Scheduler.h"
+#include "game/content/ClueCatalog.h"
+#include "game/content/CluesLoader.h"
+#include "game/content/LevelData.h"
+#include "game/content/LevelDataLoader.h"
+#include "game/content/ThemeMainImagesParser.h"
+#include "game/core/AssetManager.h"
+#include "game/core/SessionCancellationSource.h"
+#include "game/publishing/IAnalytics.h"
+#include "game/publishing/VantikConfig.h"
+#include "game/setup/LevelStageService.h"
+#include "game/storage/GlobalSave.h"
+#include "game/storage/ProgressTracker.h"
+#include "game/storage/SettingsSave.h"
+#include "game/storage/ClueUsageTracker.h"
+#include "game/storage/PickedClueUsageTracker.h"
+#include "game/storage/PromptsUsageTracker.h"
+#include "game/wallet/Inventory.h"
+#include "runtime/clockwork/Satellite.h"
+#include "runtime/clockwork/TimerRepository.h"
+#include "sdk/Vantik.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+namespace Quibbel::Core {
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Ends the wait with OperationCanceled when `token` is cancelled first.
+template <class T>
+engine::Task<T> WithToken(engine::Task<T> task, engine::CancellationToken token) {
+  co_await engine::WaitUntil([&task] { return task.IsCompleted(); }, token);
+  co_return co_await task;
+}
+
+}  // namespace
+
+GameDataLoaderService::GameDataLoaderService() { engine::SpriteLoader::Register(); }
+GameDataLoaderService::~GameDataLoaderService() {
+  if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
+  for (auto& [topic, pictures] : _spriteCache)
+    for (auto& [key, cached] : pictures) cached.handle.Release();
+}
+
+void GameDataLoaderService::Construct(AssetManagement::AssetManager& assetManager, Clues::CluesLoader& cluesLoader,
+                                      LevelsData::LevelDataLoader& levelDataLoader,
+                                      CancellationTokens::SessionCancellationSource& sessionCancellationSource,
+                                      Quillfox::Clockwork::TimerRepository& timerRepository,
+                                      Zelmor::Clockwork::Satellite& satellite,
+                                      Zelmor::Clockwork::Timers::Supervisor& supervisor,
+                                      Analytics::IAnalytics& analytics) {
+  _assetManager = &assetManager;
+  _cluesLoader = &cluesLoader;
+  _levelDataLoader = &levelDataLoader;
+  _sessionCancellationSource = &sessionCancellationSource;
+  _timerRepository = &timerRepository;
+  _satellite = &satellite;
+  _supervisor = &supervisor;
+  _analytics = &analytics;
+}
+
+void GameDataLoaderService::Inject(engine::Container& container) {
+  container.Call(this, &GameDataLoaderService::Construct);
+}
+
+void GameDataLoaderService::Initialize() {
+  _cancellationTokenSource = engine::CancellationSource::CreateLinked({_sessionCancellationSource->Token()});
+  _init = Init(_cancellationTokenSource->Token());
+}
+
+engine::Task<std::shared_ptr<engine::TextAsset>> GameDataLoaderService::LoadText(
+    const engine::AssetReference<engine::TextAsset>& reference, engine::CancellationToken token) {
+  engine::TaskSource<std::shared_ptr<engine::TextAsset>> source;
+  if (!reference.IsValid()) {
+    source.SetException(std::make_exception_ptr(engine::AssetLoadError("no file is named")));
+  } else {
+    _assetManager->Request<engine::TextAsset>(
+        &reference, [source](const std::shared_ptr<engine::TextAsset>& text) mutable { source.SetResult(text); },
+        [source](const std::string& error) mutable {
+          source.SetException(std::make_exception_ptr(engine::AssetLoadError(error)));
+        });
+  }
+  co_return co_await WithToken(source.GetTask(), token);
+}
+
+engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
+  const auto& data = _assetManager->Data;
+  // Broken built-in content leaves nothing to play: one clear message, and the game ends.
+  auto broken = [](const std::string& file, const std::string& why) {
+    engine::Log::Error("The game's content is broken: {}: {}", file, why);
+    if (engine::Engine::Exists()) engine::Engine::Current().Quit();
+  };
+
+  if (data.Clues.empty()) {
+    broken("the language list", "no clue file is named");
+    co_return;
+  }
+  const auto& defaultClues = data.Clues.front().ClueReference;
+  try {
+    auto text = co_await LoadText(defaultClues, token);
+    ClueCatalog = std::make_unique<Clues::ClueCatalog>(_cluesLoader->Load(text->text));
+  } catch (const engine::OperationCanceled&) {
+    throw;
+  } catch (const std::exception& e) {
+    broken(defaultClues.Text(), e.what());
+    co_return;
+  }
+
+  ThemeMainImagesParser = std::make_unique<LevelsData::ThemeMainImagesParser>();
+  try {
+    auto themes = co_await LoadText(data.ThemeImages, token);
+    ThemeMainImagesParser->Load(themes->text);
+  } catch (const engine::OperationCanceled&) {
+    throw;
+  } catch (const std::exception& e) {
+    broken(data.ThemeImages.Text(), e.what());
+    co_return;
+  }
+
+  ClueUsageTracker = std::make_unique<Clues::ClueUsageTracker>();
+  ClueUsageTracker->Load();
+  PickedClueUsageTracker = std::make_unique<Clues::PickedClueUsageTracker>();
+  PickedClueUsageTracker->Load();
+  PromptsUsageTracker = std::make_unique<Clues::Prompts::PromptsUsageTracker>();
+  PromptsUsageTracker->Load();
+  ProgressTracker = std::make_unique<LevelsData::ProgressTracker>();
+  ProgressTracker->Load();
+  GlobalSave = std::make_unique<Game::GameData::GlobalSave>();
+  GlobalSave->Load();
+  SettingsSave = std::make_unique<Storage::Settings::SettingsSave>();
+  SettingsSave->Load();
+  // A damaged save can name a language the game lacks: English then.
+  if (!Localization::IsLanguageCode(GlobalSave->Data.SelectedCode)) {
+    engine::Log::Warning("[GlobalSave] Unknown language {}; English is used", GlobalSave->Data.SelectedCode);
+    GlobalSave->Data.SelectedCode = static_cast<int>(Localization::LanguageCode::EN);
+  }
+
+  GlobalSaveLoaded = true;
+  OnGlobalSaveLoaded.Raise();
+
+  Inventory = std::make_unique<Inventor::Inventory>(*_timerRepository, *_satellite, *_supervisor);
+  Inventory->Load();
+  Inventory->Generate();
+
+  co_await engine::WhenAll({LoadSelectedLanguageDataAsync(Localization::ToLanguageCode(GlobalSave->Data.SelectedCode)), LoadLevelDataAsync(token)});
+  if (!LevelDataLoaded) co_return;  // the built-in list is broken; the game is ending
+
+  // The saved stage is composed by the level flow, which then preloads its
+  // pictures; should that never come, start-up goes on without them.
+  const auto waitStart = engine::Engine::Current().time.unscaledTime;
+  co_await engine::WaitUntil(
+      [this, waitStart] {
+        return FirstImagesPreloaded ||
+               engine::Engine::Current().time.unscaledTime - waitStart >= FirstImagesWaitLimit;
+      },
+      token);
+  if (!FirstImagesPreloaded) {
+    engine::Log::Warning("[GameDataLoaderService] The saved stage was not preloaded; starting without it");
+    co_await PreloadImagesOnLoad("", {});
+  }
+
+  Initialized = true;
+  OnDataLoad.Raise();
+  _analytics->Send(Analytics::AnalyticsEventContexts::GameStartedAnalyticsEventContext{});
+  _background.push_back(PreloadImages());
+}
+
+engine::Task<> GameDataLoaderService::LoadSelectedLanguageDataAsync(Localization::LanguageCode languageCode) {
+  const auto token = _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
+  const auto& entries = _assetManager->Data.Clues;
+  const auto* reference = FindReference(languageCode, entries);
+  bool applied = false;
+  if (reference) {
+    try {
+      auto text = co_await LoadText(*reference, token);
+      _cluesLoader->FillSelected(*ClueCatalog, text->text);
+      applied = true;
+    } catch (const engine::OperationCanceled&) {
+      throw;
+    } catch (const std::exception& e) {
+      engine::Log::Error("Failed to load {}: {}", reference->Text(), e.what());
+    }
+  } else {
+    engine::Log::Error("No clue file for language {}", static_cast<int>(languageCode));
+  }
+  if (!applied && !entries.empty()) {
+    // The default language's texts stand in, so that no clue is left without one.
+    auto text = co_await LoadText(entries.front().ClueReference, token);
+    _cluesLoader->FillSelected(*ClueCatalog, text->text);
+  }
+  SelectedLanguageLoaded = true;
+}
+
+const engine::AssetReference<engine::TextAsset>* GameDataLoaderService::FindReference(
+    Localization::LanguageCode code, const std::vector<AssetManagement::LanguageEntry>& entries) {
+  for (const auto& entry : entries)
+    if (entry.Code == code) return entry.ClueReference.IsValid() ? &entry.ClueReference : nullptr;
+  return nullptr;
+}
+
+engine::Task<> GameDataLoaderService::LoadLevelDataAsync(engine::CancellationToken token) {
+  const auto waitStart = engine::Engine::Current().time.unscaledTime;
+  co_await engine::WaitUntil(
+      [waitStart] {
+        return VantikSpace::Vantik::initialized() ||
+               engine::Engine::Current().time.unscaledTime - waitStart >= SdkWaitLimit;
+      },
+      token);
+  if (!VantikSpace::Vantik::initialized())
+    engine::Log::Warning("[GameDataLoaderService] The SDK has not started; the built-in level list is used");
+
+  const std::string remote = VantikSpace::Vantik::initialized() ? VantikConfig::remoteConfig.LevelData : "";
+  if (!remote.empty()) {
+    // A remote list is cached by the SDK: a bad one would break every later
+    // start, so it is checked and the built-in list taken instead.
+    try {
+      ApplyLevelText(remote, true);
+    } catch (const std::exception& e) {
+      engine::Log::Error("[GameDataLoaderService] The remote level list is not used: {}", e.what());
+    }
+  }
+  if (!LevelData) {
+    const auto& reference = _assetManager->Data.LevelData;
+    try {
+      auto text = co_await LoadText(reference, token);
+      ApplyLevelText(text->text, false);
+    } catch (const engine::OperationCanceled&) {
+      throw;
+    } catch (const std::exception& e) {
+      engine::Log::Error("The game's content is broken: {}: failed to load level JSON: {}", reference.Text(),
+                         e.what());
+      engine::Engine::Current().Quit();
+      co_return;
+    }
+  }
+
+  // A save from a longer list, or damaged, can point past it: the nearest
+  // level is played, without writing that into the file.
+  ProgressTracker->Fit(
+      static_cast<int>(LevelData->Levels.size()),
+      [](int level) { return Game::LevelStageService{}.GetStageCount(level); }, VantikConfig::remoteConfig.LiveAmount);
+
+  LevelDataLoaded = true;
+  OnLevelDataLoaded.Raise();
+}
+
+void GameDataLoaderService::ApplyLevelText(const std::string& text, bool remote) {
+  auto parsed = std::make_unique<LevelsData::LevelData>(_levelDataLoader->Load(text));
+  if (auto unfit = LevelsData::LevelDataLoader::Check(*parsed, *ClueCatalog)) throw std::runtime_error(*unfit);
+  (void)remote;
+  LevelData = std::move(parsed);
+}
+
+std::vector<std::pair<std::string, std::string>> GameDataLoaderService::GetNewThemeTopicImages() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!LevelData || !ProgressTracker || !ThemeMainImagesParser) return out;
+  const int n = static_cast<int>(LevelData->Levels.size());
+  const int first = std::max(0, ProgressTracker->Data.LevelIndex);
+  for (int i = first; i < n && i < first + 7; ++i) {
+    const auto& topic = LevelData->Levels[static_cast<std::size_t>(i)].NewTopic;
+    if (topic.empty()) continue;
+    if (auto path = ThemeMainImagesParser->TryGetPath(topic)) out.emplace_back(topic, *path);
+  }
+  return out;
+}
+
+std::string GameDataLoaderService::PictureKey(const std::string& img) {
+  static const std::regex leadingNumber(R"(^\d+\.\s*)");
+  std::string name = std::regex_replace(img, leadingNumber, "", std::regex_constants::format_first_only);
+  std::replace(name.begin(), name.end(), '\\', '/');
+  return "Assets/Art/Images/" + name;
+}
+
+engine::Task<GameDataLoaderService::Picture> GameDataLoaderService::LoadSpriteForAsync(std::string topic,
+                                                                                      std::string recImg) {
+  const std::string key = PictureKey(recImg);
+  if (auto t = _spriteCache.find(topic); t != _spriteCache.end())
+    if (auto p = t->second.find(key); p != t->second.end()) co_return p->second.picture;
+  const auto token = _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
+  auto handle = engine::Assets::Load<engine::Sprite>(key);
+  try {
+    auto picture = co_await handle.Completion(token);
+    StoreSprite(topic, key, picture, handle);
+    co_return picture;
+  } catch (const std::exception& e) {
+    engine::Log::Error("Failed to load sprite at '{}': {}", key, e.what());
+    handle.Release();
+    co_return nullptr;
+  }
+}
+
+void GameDataLoaderService::StoreSprite(const std::string& topic, const std::string& key, Picture picture,
+                                        engine::AssetHandle<engine::Sprite> handle) {
+  auto& pictures = _spriteCache[topic];
+  if (auto old = pictures.find(key); old != pictures.end()) old->second.handle.Release();
+  pictures[key] = CachedSprite{std::move(picture), std::move(handle)};
+}
+
+engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
+                                                          std::vector<Game::ClueImagePair> clueImagePairs) {
+  const std::string topic = Lower(theme);
+  std::vector<engine::Task<>> loads;
+  auto start = [this, &loads](std::string t, std::string img) {
+    loads.push_back([](GameDataLoaderService* self, std::string t, std::string img) -> engine::Task<> {
+      co_await self->LoadSpriteForAsync(std::move(t), std::move(img));
+    }(this, std::move(t), std::move(img)));
+  };
+  for (const auto& pair : clueImagePairs) start(topic, pair.ImgPath);
+  for (const auto& [t, path] : GetNewThemeTopicImages()) start(Lower(t), path);
+  co_await engine::WhenAll(std::move(loads));
+  OnImagesPreloaded.Raise();
+  FirstImagesPreloaded = true;
+}
+
+engine::Task<> GameDataLoaderService::PreloadImages() {
+  if (!LevelData || !ProgressTracker || !ClueCatalog) co_return;
+  const auto token = _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
+  const int i = ProgressTracker->Data.LevelIndex;
+  const int n = static_cast<int>(LevelData->Levels.size());
+  std::vector<std::string> levelTopics;
+  for (int at : {i, i + 1})
+    if (at >= 0 && at < n)
+      for (const auto& [topic, selection] : LevelData->Levels[static_cast<std::size_t>(at)].Topics) {
+        std::string t = Lower(topic);
+        if (std::find(levelTopics.begin(), levelTopics.end(), t) == levelTopics.end()) levelTopics.push_back(t);
+      }
+  auto themeImages = GetNewThemeTopicImages();
+  for (auto& [t, path] : themeImages) t = Lower(t);
+
+  std::vector<engine::Task<>> loads;
+  auto start = [this, &loads](std::string t, std::string img) {
+    loads.push_back([](GameDataLoaderService* self, std::string t, std::string img) -> engine::Task<> {
+      co_await self->LoadSpriteForAsync(std::move(t), std::move(img));
+    }(this, std::move(t), std::move(img)));
+  };
+  for (const auto& topic : levelTopics) {
+    const auto* records = std::as_const(*ClueCatalog).TryGetTopic(topic);
+    if (!records) continue;
+    for (const auto& record : *records) start(topic, record.img);
+  }
+  for (const auto& [t, path] : themeImages)
+    if (std::find(levelTopics.begin(), levelTopics.end(), t) == levelTopics.end()) start(t, path);
+  try {
+    co_await WithToken(engine::WhenAll(std::move(loads)), token);
+  } catch (const engine::OperationCanceled&) {
+    engine::Log::Warning("PreloadImagesAsync was canceled.");
+    co_return;
+  }
+  for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame(token);
+
+  std::vector<std::string> cached;
+  for (const auto& [topic, pictures] : _spriteCache) cached.push_back(topic);
+  for (const auto& topic : cached) {
+    const bool kept = std::find(levelTopics.begin(), levelTopics.end(), topic) != levelTopics.end() ||
+                      std::any_of(themeImages.begin(), themeImages.end(), [&](const auto& e) { return e.first == topic; });
+    if (kept) continue;
+    for (auto& [key, entry] : _spriteCache[topic]) entry.handle.Release();
+    _spriteCache.erase(topic);
+  }
+  _background.push_back(UnloadUnusedAssets());
+}
+
+engine::Task<> GameDataLoaderService::UnloadUnusedAssets() {
+  // Released pictures are unloaded with their last hold, and C++ has no
+  // collector to run: one frame lets the released textures go.
+  co_await engine::NextFrame();
+}
+
+std::map<std::string, std::set<std::string>> GameDataLoaderService::CachedPictures() const {
+  std::map<std::string, std::set<std::string>> out;
+  for (const auto& [topic, pictures] : _spriteCache)
+    for (const auto& [key, entry] : pictures) out[topic].insert(key);
+  return out;
+}
+
+}  // namespace Quibbel::Core

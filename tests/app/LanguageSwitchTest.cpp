@@ -1,0 +1,126 @@
+// Switching the language in a running game, and the fonts that follow it.
+#include "app/BootScene.h"
+#include "app/drive/GameFixture.h"
+#include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
+#include "engine/locale/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/content/ClueCatalog.h"
+#include "game/core/AssetManager.h"
+#include "game/core/GameDataLoaderService.h"
+#include "game/localization/LocalizationService.h"
+#include "game/localization/font/FontChanger.h"
+#include "game/storage/GlobalSave.h"
+#include "support/Paths.h"
+
+#include <gtest/gtest.h>
+
+using Quibbel::Localization::LanguageCode;
+using Quibbel::Localization::LocalizationService;
+using Quibbel::Localization::Font::FontChanger;
+using Quibbel::Localization::Font::FontStyle;
+
+namespace {
+
+struct LanguageSwitch : ::testing::Test {
+  std::filesystem::path dir = test::TempDir();
+  std::unique_ptr<drive::GameFixture> game;
+  Quibbel::Core::GameDataLoaderService* hub = nullptr;
+  LocalizationService* localization = nullptr;
+  Quibbel::AssetManagement::AssetManager* assets = nullptr;
+
+  LanguageSwitch() {
+    game = std::make_unique<drive::GameFixture>(drive::GameFixture::Settings{dir, "", QUIBBEL_BAKED_DIR});
+    auto& container = *app::BootScene::Container();
+    hub = &container.Resolve<Quibbel::Core::GameDataLoaderService>();
+    localization = &container.Resolve<LocalizationService>();
+    assets = &container.Resolve<Quibbel::AssetManagement::AssetManager>();
+    // Nothing composes the saved stage here: the locale is what is looked at.
+    RunUntil([&] { return localization->Inited && hub->SelectedLanguageLoaded; });
+  }
+  ~LanguageSwitch() override {
+    game.reset();
+    engine::FileWriter::Shared().Flush();
+  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 40 * 60) {
+    for (int i = 0; i < frames && !done(); ++i) game->Frame();
+    return done();
+  }
+  FontChanger& MakeText(bool overrideCjk) {
+    auto& object = engine::SceneObject::CreateRect("Label");
+    auto& text = object.AddComponent<engine::ui::Text>();
+    auto& changer = object.AddComponent<FontChanger>();
+    changer.text = engine::Ref<engine::ui::Text>(&text);
+    changer.fontStyle = FontStyle::White_Blackoutline;
+    if (overrideCjk) {
+      changer.overrideFont = true;
+      changer.languageCode = {LanguageCode::JA, LanguageCode::ZH};
+      changer.fontAsset = std::make_shared<engine::FontAsset>("own");
+      changer.fontMaterial.fillColor = {1, 0, 0, 1};
+    }
+    app::BootScene::Container()->Inject(changer);
+    return changer;
+  }
+};
+
+}  // namespace
+
+TEST_F(LanguageSwitch, FillsTheNewTextsBeforeItSaysSoAndSavesTheChoiceOnce) {
+  ASSERT_TRUE(localization->Inited);
+  const auto& lion = std::as_const(*hub->ClueCatalog).TryGetTopic("wildanimals")->front();
+  const auto english = lion.prompts.Selected->easy;
+  std::vector<std::string> seen;
+  localization->OnLocalChanged.Add([&] { seen.push_back(lion.prompts.Selected->easy.front()); });
+
+  auto same = localization->SetLocale(LanguageCode::EN);
+  EXPECT_TRUE(same.IsCompleted());
+  EXPECT_TRUE(seen.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "globalData.json")) << "the language already shown saves nothing";
+
+  auto german = localization->SetLocale(LanguageCode::DE);
+  ASSERT_TRUE(RunUntil([&] { return german.IsCompleted(); }));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0], english.front()) << "listeners read the German texts";
+  EXPECT_EQ(engine::Localization::SelectedIndex(), static_cast<int>(LanguageCode::DE));
+  EXPECT_EQ(LocalizationService::Text("topic.fruit"), "Obst");
+  EXPECT_NE(engine::File::ReadAll(dir / "globalData.json").find("\"SelectedCode\": 2"), std::string::npos);
+}
+
+TEST_F(LanguageSwitch, EveryLanguageHasItsFontsWithEveryStyleAndTheOtherScriptsBehind) {
+  ASSERT_TRUE(assets->FontsLoaded);
+  const auto& fonts = assets->Data.LanguageFonts;
+  ASSERT_EQ(fonts.size(), 10u);
+  for (const auto& entry : fonts) {
+    SCOPED_TRACE(static_cast<int>(entry.Code));
+    ASSERT_TRUE(entry.Record.Font);
+    EXPECT_EQ(entry.Record.Style.size(), 12u);
+    // Latin, Japanese, Korean and Chinese faces, so a language list shows every name.
+    EXPECT_GE(entry.Record.Font->FallbackChain(engine::FontWeight::Bold, false).size(), 4u);
+  }
+  const auto& japanese = *FontChanger::FindFont(LanguageCode::JA, fonts);
+  const auto& english = *FontChanger::FindFont(LanguageCode::EN, fonts);
+  EXPECT_NE(japanese.Font->FallbackChain(engine::FontWeight::Bold, false).front(),
+            english.Font->FallbackChain(engine::FontWeight::Bold, false).front());
+  EXPECT_GT(english.MaterialFor(FontStyle::White_ThickBlackOutline).outlineWidth,
+            english.MaterialFor(FontStyle::White_Blackoutline).outlineWidth);
+  EXPECT_EQ(english.MaterialFor(FontStyle::White).outlineWidth, 0.0f);
+}
+
+TEST_F(LanguageSwitch, ATextTakesItsLanguagesFontAtOnceAndKeepsItsOwnWhereItOverrides) {
+  auto& plain = MakeText(false);
+  auto& own = MakeText(true);
+  game->Frame();  // Start: the locale is in already, so the fonts come at once
+  const auto& fonts = assets->Data.LanguageFonts;
+  EXPECT_EQ(plain.text->font(), FontChanger::FindFont(LanguageCode::EN, fonts)->Font);
+  EXPECT_EQ(own.text->font(), FontChanger::FindFont(LanguageCode::EN, fonts)->Font);
+
+  for (auto code : {LanguageCode::JA, LanguageCode::KO, LanguageCode::ZH, LanguageCode::RU}) {
+    auto switching = localization->SetLocale(code);
+    ASSERT_TRUE(RunUntil([&] { return switching.IsCompleted(); }));
+    const bool overrides = code == LanguageCode::JA || code == LanguageCode::ZH;
+    EXPECT_EQ(plain.text->font(), FontChanger::FindFont(code, fonts)->Font);
+    EXPECT_EQ(own.text->font() == own.fontAsset, overrides) << static_cast<int>(code);
+    EXPECT_EQ(own.text->fontMaterial().fillColor == glm::vec4(1, 0, 0, 1), overrides);
+  }
+}
