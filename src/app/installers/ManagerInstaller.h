@@ -1,12 +1,12 @@
-// Binds the root scene's three managers, each as itself and its interfaces:
-// the level flow, the screen router and the advert front. The root and
-// service bindings must already be resolvable where these are injected.
+// Binds the root scene's managers, each as itself and its interfaces: the
+// level flow, the screen router and the advert front; with them what the
+// screens read of the game through their own ports (the level select's and
+// the settings' sources, the header's wallet, the language list), the
+// interstitial countdown the advert front opens, and the flying rewards.
+// The root and service bindings must be resolvable from the parent context.
 #pragma once
 #include "app/installers/Installer.h"
 
-namespace engine {
-class Container;
-}
 namespace Quibbel::Game {
 class GameManager;
 }
@@ -16,6 +16,12 @@ class UIManager;
 namespace Quibbel::Ads {
 class AdsManager;
 }
+namespace Quibbel::UI::Popups::ADInterstitial {
+class AdInterstitialPopUp;
+}
+namespace Quillfox::UIManagement::UIFly {
+class UIFly;
+}
 
 namespace Quibbel::Core::Installers {
 
@@ -24,6 +30,8 @@ class ManagerInstaller : public Installer {
   engine::Ref<Quibbel::Game::GameManager> gameManager;
   engine::Ref<Quibbel::UI::UIManager> uiManager;
   engine::Ref<Quibbel::Ads::AdsManager> adsManager;
+  engine::Ref<Quibbel::UI::Popups::ADInterstitial::AdInterstitialPopUp> interstitialPopUp;
+  engine::Ref<Quillfox::UIManagement::UIFly::UIFly> uiFly;
 
   void InstallBindings(engine::Container& container) override;
 };

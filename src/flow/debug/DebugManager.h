@@ -27,6 +27,9 @@ class UIManager;
 namespace Quibbel::Ads {
 class AdsManager;
 }
+namespace Quibbel::UI::Popups::ADInterstitial {
+class AdInterstitialPopUp;
+}
 namespace Quillfox::Clockwork {
 class TimerRepository;
 }
@@ -51,6 +54,7 @@ class DebugManager : public engine::Component {
   engine::Ref<engine::SceneObject> logs;
   engine::Ref<engine::ui::Text> logText;  // inside `logs`
   std::vector<engine::Ref<engine::SceneObject>> theRest;
+  engine::Ref<UI::Popups::ADInterstitial::AdInterstitialPopUp> interstitialPopUp;
 
   void Construct(Core::GameDataLoaderService& gameDataLoaderService,
                  Quillfox::Clockwork::TimerRepository& timerRepository, UI::UIManager& uiManager,

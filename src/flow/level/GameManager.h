@@ -9,7 +9,9 @@
 // Every choice the player makes on a popup or the stage menu is taken once:
 // a second tap before the screen has gone is ignored.
 #pragma once
+#include "engine/assets/AssetHandle.h"
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
@@ -23,6 +25,7 @@
 namespace engine {
 class Container;
 class RectTransform;
+class Sprite;
 }  // namespace engine
 
 namespace Quibbel::Core {
@@ -48,6 +51,18 @@ enum class LoseType;
 }
 namespace Quibbel::UI {
 class UIManager;
+}
+namespace Quibbel::UI::Game {
+class GameMenu;
+}
+namespace Quibbel::UI::Popups::LevelComplete {
+class LevelCompletePopUp;
+}
+namespace Quibbel::UI::Popups::LevelFailed {
+class LevelFailedPopUp;
+}
+namespace Quibbel::UI::Popups::LeaveConfirm {
+class LeaveConfirmPopUp;
 }
 namespace Quibbel::Ads {
 class AdsManager;
@@ -75,6 +90,12 @@ class GameManager : public engine::Component {
 
   GameManager();
   ~GameManager() override;
+
+  // Scene data: the play screen and the popups that end or leave a level.
+  engine::Ref<UI::Game::GameMenu> gameMenu;
+  engine::Ref<UI::Popups::LevelComplete::LevelCompletePopUp> levelCompletePopUp;
+  engine::Ref<UI::Popups::LevelFailed::LevelFailedPopUp> levelFailedPopUp;
+  engine::Ref<UI::Popups::LeaveConfirm::LeaveConfirmPopUp> leaveConfirmPopUp;
 
   void Construct(Core::GameDataLoaderService& gameDataLoaderService, UI::UIManager& uiManager,
                  LevelStageService& levelStageService, Ads::AdsManager& adsManager,
@@ -177,6 +198,7 @@ class GameManager : public engine::Component {
   Zelmor::Clockwork::Timers::Supervisor* _supervisor = nullptr;
 
   std::vector<engine::Subscription> _subscriptions;
+  engine::AssetHandle<engine::Sprite> _coinSprite;
   std::function<void(UI::Game::LoseType)> _timerEndBefore;
   engine::Subscription _globalSaveLoaded;
 };

@@ -6,6 +6,8 @@
 // the flag and subscribes otherwise.
 #pragma once
 #include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
