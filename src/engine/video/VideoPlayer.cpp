@@ -73,6 +73,7 @@ void VideoPlayer::Stop() {
 }
 
 void VideoPlayer::Restart() {
+  _startedRaised = false;
   _decoding = std::make_shared<Decoding>(_clip->bytes());
   _time = Seconds{0};
   _frame = -1;
@@ -148,6 +149,10 @@ void VideoPlayer::Update() {
     _passEnd = due->frame.shownAt + due->frame.duration;
     Draw(due->frame.image);
     RequestNext();
+    if (!_startedRaised) {
+      _startedRaised = true;
+      started.Raise();
+    }
     return;
   }
   if (ended && _time + Slack >= _passEnd) {

@@ -45,6 +45,8 @@ class VideoPlayer : public Component {
   // Index of the frame last drawn into the target, -1 before the first.
   [[nodiscard]] int frame() const { return _frame; }
 
+  // Raised when the first frame after Play is on the target.
+  Event<> started;
   // Raised when a clip that does not loop has shown its last frame.
   Event<> loopPointReached;
 
@@ -63,6 +65,7 @@ class VideoPlayer : public Component {
   std::shared_ptr<VideoClip> _clip;
   std::shared_ptr<Decoding> _decoding;
   std::shared_ptr<Texture> _upload;
+  bool _startedRaised = false;
   bool _wanted = false;  // Play asked for and not stopped since
   bool _playing = false;
   bool _paused = false;

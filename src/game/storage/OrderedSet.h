@@ -10,6 +10,10 @@ namespace Quibbel::Storage {
 
 class OrderedSet {
  public:
+  using value_type = std::string;
+  using const_iterator = std::vector<std::string>::const_iterator;
+  using iterator = const_iterator;
+
   OrderedSet() = default;
   OrderedSet(std::initializer_list<std::string> items) {
     for (const auto& item : items) Add(item);

@@ -11,6 +11,7 @@
 #include "screens/play/lives/LivesManager.h"
 #include "screens/play/stages/StageTransitionManager.h"
 #include "screens/play/timer/LevelTimer.h"
+#include "screens/router/IPlayScreen.h"
 
 #include "engine/core/Event.h"
 #include "engine/task/Cancellation.h"
@@ -25,7 +26,7 @@ class Button;
 
 namespace Quibbel::UI::Game {
 
-class GameMenu : public engine::Component {
+class GameMenu : public engine::Component, public IPlayScreen {
  public:
   using Callback = std::function<void()>;
 
@@ -49,7 +50,7 @@ class GameMenu : public engine::Component {
   engine::Event<> OnAbort;
 
   void Show(bool animate, float delay);
-  void Hide();
+  void Hide() override;
   void SetWindowsActive(bool state);
   engine::Task<> Animate(float delay);
   void HideHint();
@@ -76,6 +77,12 @@ class GameMenu : public engine::Component {
   void HideStageMenuInstant(Callback onComplete);
 
   void Leave();
+
+  // The router's view of the screen; the delay is in whole seconds there.
+  void Show(bool animate, int delay) override { Show(animate, static_cast<float>(delay)); }
+  engine::Task<> Animate(int delay) override { return Animate(static_cast<float>(delay)); }
+  void SetUpStageTransitions(engine::RectTransform& screenSize, engine::Ease ease, engine::Seconds duration,
+                             float overshoot) override;
 
   [[nodiscard]] bool Disabled() const { return _disabled; }
 

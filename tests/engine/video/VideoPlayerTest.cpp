@@ -68,6 +68,8 @@ struct Player : ::testing::Test {
 };
 
 TEST_F(Player, ShowsEachFrameOnTimeAndLoops) {
+  int starts = 0;
+  player.started.Add([&starts] { ++starts; });
   player.Play();
   struct Sample {
     double at;  // seconds since Play
@@ -80,6 +82,7 @@ TEST_F(Player, ShowsEachFrameOnTimeAndLoops) {
     EXPECT_EQ(player.frame(), sample.frame) << "at " << sample.at << " s";
   }
   EXPECT_NEAR(player.time().count(), 0.15, 0.02) << "a new pass counts from its start";
+  EXPECT_EQ(starts, 1) << "started comes with the first frame, not with each pass";
   EXPECT_TRUE(player.isPlaying());
 }
 

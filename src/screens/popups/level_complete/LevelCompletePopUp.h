@@ -18,7 +18,8 @@ class SceneObject;
 class VideoPlayer;
 namespace ui {
 class Button;
-}
+class Text;
+}  // namespace ui
 }  // namespace engine
 namespace Quibbel::UI {
 class UIManager;
@@ -35,6 +36,7 @@ class LevelCompletePopUp : public engine::Component {
   std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;
   engine::Ref<engine::SceneObject> particleHolder;
   std::shared_ptr<engine::RenderTexture> renderTexture;
+  engine::Ref<engine::ui::Text> coinsText;  // what the level paid, "+50"
 
   engine::RectTransform& Rect() const;
 
