@@ -4,6 +4,7 @@
 // screen, and stays for the run. The root scene, loaded beside it, holds the
 // managers and the screens; its context hangs from the boot scene's.
 #pragma once
+#include "engine/app/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 

@@ -48,7 +48,7 @@ struct LanguageSwitch : ::testing::Test {
     return done();
   }
   FontChanger& MakeText(bool overrideCjk) {
-    auto& object = engine::SceneObject::CreateRect("Label");
+    auto& object = engine::SceneObject::CreateRect("Label", nullptr);
     auto& text = object.AddComponent<engine::ui::Text>();
     auto& changer = object.AddComponent<FontChanger>();
     changer.text = engine::Ref<engine::ui::Text>(&text);
@@ -76,7 +76,8 @@ TEST_F(LanguageSwitch, FillsTheNewTextsBeforeItSaysSoAndSavesTheChoiceOnce) {
   auto same = localization->SetLocale(LanguageCode::EN);
   EXPECT_TRUE(same.IsCompleted());
   EXPECT_TRUE(seen.empty());
-  EXPECT_FALSE(std::filesystem::exists(dir / "globalData.json")) << "the language already shown saves nothing";
+  EXPECT_FALSE(std::filesystem::exists(dir / "globalData.json"))
+      << "the language already shown saves nothing";
 
   auto german = localization->SetLocale(LanguageCode::DE);
   ASSERT_TRUE(RunUntil([&] { return german.IsCompleted(); }));

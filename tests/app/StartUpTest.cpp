@@ -11,6 +11,7 @@
 #include "engine/io/FileWriter.h"
 #include "engine/io/JsonReader.h"
 #include "engine/locale/Localization.h"
+#include "game/content/ClueCatalog.h"
 #include "game/content/LevelData.h"
 #include "game/core/ApplicationCancellationSource.h"
 #include "game/core/AssetManager.h"
@@ -38,12 +39,15 @@ struct StartUp : ::testing::Test {
   std::unique_ptr<drive::GameFixture> game;
   GameDataLoaderService* hub = nullptr;
   LocalizationService* localization = nullptr;
-  std::unique_ptr<Quibbel::Game::LevelStageService> stages = std::make_unique<Quibbel::Game::LevelStageService>();
+  std::unique_ptr<Quibbel::Game::LevelStageService> stages =
+      std::make_unique<Quibbel::Game::LevelStageService>();
   std::unique_ptr<Quibbel::Game::GameSetupHandler> setup;
   std::vector<std::string> order;
   engine::Task<> preload;
 
-  void WriteSave(const std::string& name, const std::string& text) { engine::File::WriteAtomic(dir / name, text); }
+  void WriteSave(const std::string& name, const std::string& text) {
+    engine::File::WriteAtomic(dir / name, text);
+  }
 
   // A content folder of its own: the baked content texts, without pictures or fonts.
   std::filesystem::path ContentCopy() {
@@ -66,9 +70,11 @@ struct StartUp : ::testing::Test {
     ASSERT_NE(container, nullptr);
     hub = &container->Resolve<GameDataLoaderService>();
     localization = &container->Resolve<LocalizationService>();
-    hub->OnGlobalSaveLoaded.Add([this] { order.push_back(hub->GlobalSaveLoaded ? "saves" : "saves, no flag"); });
+    hub->OnGlobalSaveLoaded.Add(
+        [this] { order.push_back(hub->GlobalSaveLoaded ? "saves" : "saves, no flag"); });
     hub->OnLevelDataLoaded.Add([this, compose] {
-      order.push_back(VantikSpace::Vantik::initialized() && hub->LevelDataLoaded && hub->SelectedLanguageLoaded
+      order.push_back(VantikSpace::Vantik::initialized() && hub->LevelDataLoaded &&
+                              hub->SelectedLanguageLoaded
                           ? "levels"
                           : "levels too early");
       if (!compose) return;
@@ -80,7 +86,8 @@ struct StartUp : ::testing::Test {
     });
     hub->OnImagesPreloaded.Add([this] { order.push_back("pictures"); });
     hub->OnDataLoad.Add([this] { order.push_back(hub->Initialized ? "data" : "data, no flag"); });
-    localization->OnLocalChanged.Add([this] { order.push_back(localization->Inited ? "locale" : "locale, no flag"); });
+    localization->OnLocalChanged.Add(
+        [this] { order.push_back(localization->Inited ? "locale" : "locale, no flag"); });
   }
   bool RunUntil(const std::function<bool()>& done, int seconds = 40) {
     for (int frame = 0; frame < seconds * 60; ++frame) {
@@ -122,7 +129,8 @@ TEST_F(StartUp, ComesUpInOrderWithEachFlagSetBeforeItsEvent) {
   EXPECT_FALSE(std::filesystem::exists(dir / "levelProgress.json"));
   EXPECT_FALSE(std::filesystem::exists(dir / "globalData.json"));
   RunUntil([] { return false; }, 1);
-  EXPECT_NE(engine::File::ReadAll(dir / "events.jsonl").find("\"GameStarted\""), std::string::npos);
+  EXPECT_NE(engine::File::ReadAll(dir / "events.jsonl").find("\"name\": \"game_start\""), std::string::npos)
+      << "the game-started event went out";
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 
   // Exit ends the session's waits with it.
@@ -161,7 +169,8 @@ TEST_F(StartUp, ARemoteLevelListThatCannotBePlayedGivesWayToTheBuiltInOne) {
       {"garbage", "{not json", 100},
       {"empty", R"({"levelData": {}})", 100},
       {"unknown topic", R"({"levelData": {"1": {"topics": {"dragons": 6}}}})", 100},
-      {"a good shorter list", R"({"levelData": {"1": {"topics": {"fruit": 6}}, "2": {"topics": {"fruit": 15}}}})", 2},
+      {"a good shorter list",
+       R"({"levelData": {"1": {"topics": {"fruit": 6}}, "2": {"topics": {"fruit": 15}}}})", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +192,8 @@ TEST_F(StartUp, ThePictureCacheHoldsTheComingLevelsAndThemesAndNothingElse) {
   Open();
   ASSERT_TRUE(RunUntil([&] { return Ready(); }));
   auto lower = [](std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return t;
   };
   const auto& levels = hub->LevelData->Levels;
@@ -202,7 +212,8 @@ TEST_F(StartUp, ThePictureCacheHoldsTheComingLevelsAndThemesAndNothingElse) {
     }
     allowed = wanted;
     for (const auto& [topic, path] : hub->GetNewThemeTopicImages()) {
-      if (!wanted.contains(lower(topic))) wanted[lower(topic)].insert(GameDataLoaderService::PictureKey(path));
+      if (!wanted.contains(lower(topic)))
+        wanted[lower(topic)].insert(GameDataLoaderService::PictureKey(path));
       allowed[lower(topic)].insert(GameDataLoaderService::PictureKey(path));
     }
     const auto cached = hub->CachedPictures();
@@ -239,7 +250,7 @@ TEST_F(StartUp, ALanguageWhoseCluesCannotBeReadShowsTheDefaultOnes) {
   engine::LogCapture log;
   Open(true, "", root);
   ASSERT_TRUE(RunUntil([&] { return Ready(); }, 60));
-  EXPECT_EQ(log.Count("Assets/Content/clues/de.json"), 1);
+  EXPECT_EQ(log.Count("Failed to load Assets/Content/clues/de.json"), 1);
   EXPECT_EQ(engine::Localization::SelectedIndex(), 2) << "the interface still follows the choice";
   for (const auto& [topic, records] : hub->ClueCatalog->Topics())
     for (const auto& record : records) {

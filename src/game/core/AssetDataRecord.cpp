@@ -17,8 +17,8 @@ AssetDataRecord AssetDataRecord::Shipped() {
   }
   record.LevelData.address = "Assets/Content/levels.json";
   record.ThemeImages.address = "Assets/Content/themes.json";
-  record.ItemSprite = {{static_cast<Inventor::ResourceType>(0), "Assets/Art/UI/coin.webp"},
-                       {static_cast<Inventor::ResourceType>(1), "Assets/Art/UI/ticket.webp"}};
+  record.ItemSpriteAddresses = {{Inventor::ResourceType::Coins, "Assets/Art/UI/coin.webp"},
+                                {Inventor::ResourceType::Tickets, "Assets/Art/UI/ticket.webp"}};
   return record;
 }
 

@@ -7,14 +7,11 @@
 #include "engine/assets/Assets.h"
 #include "game/localization/LanguageCode.h"
 #include "game/localization/font/FontRecord.h"
+#include "game/wallet/ItemSprite.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Quibbel::Inventor {
-enum class ResourceType;
-}
 
 namespace Quibbel::AssetManagement {
 
@@ -24,28 +21,25 @@ struct LanguageEntry {
   std::string Name;  // in the language itself, as the language list shows it
 };
 
-// A resource's icon, by picture address.
-struct ItemSprite {
-  Inventor::ResourceType ResourceType{};
-  std::string Sprite;
-};
-
 struct AssetDataRecord {
   std::vector<LanguageEntry> Clues;
   engine::AssetReference<engine::TextAsset> LevelData;
   std::vector<Localization::Font::LanguageFont> LanguageFonts;
   engine::AssetReference<engine::TextAsset> ThemeImages;
-  std::vector<AssetManagement::ItemSprite> ItemSprite;
+  std::vector<Inventor::ItemSprite> ItemSprite;  // pictures filled in when loaded
+  // Where each icon of ItemSprite is loaded from.
+  std::vector<std::pair<Inventor::ResourceType, std::string>> ItemSpriteAddresses;
 
-  // The icon address of `type`, or none.
-  [[nodiscard]] std::optional<std::string> GetSprite(Inventor::ResourceType type) const {
+  // The icon of `type`, or none (also while it is loading).
+  [[nodiscard]] std::shared_ptr<engine::Sprite> GetSprite(Inventor::ResourceType type) const {
     for (const auto& item : ItemSprite)
       if (item.ResourceType == type) return item.Sprite;
-    return std::nullopt;
+    return nullptr;
   }
 
   // The shipped content: every language's clue file under "Assets/Content/clues/",
-  // the level list, the theme table and the icons. Fonts are filled in when loaded.
+  // the level list, the theme table and the icons' addresses. Fonts and icons
+  // are filled in by the asset manager when loaded.
   [[nodiscard]] static AssetDataRecord Shipped();
 };
 

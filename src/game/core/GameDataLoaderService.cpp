@@ -47,6 +47,12 @@ engine::Task<T> WithToken(engine::Task<T> task, engine::CancellationToken token)
   co_return co_await task;
 }
 
+// Broken built-in content leaves nothing to play: one clear message, and the game ends.
+void ReportBrokenContent(const std::string& file, const std::string& why) {
+  engine::Log::Error("The game's content is broken: {}: {}", file, why);
+  if (engine::Engine::Exists()) engine::Engine::Current().Quit();
+}
+
 }  // namespace
 
 GameDataLoaderService::GameDataLoaderService() { engine::SpriteLoader::Register(); }
@@ -99,14 +105,9 @@ engine::Task<std::shared_ptr<engine::TextAsset>> GameDataLoaderService::LoadText
 
 engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
   const auto& data = _assetManager->Data;
-  // Broken built-in content leaves nothing to play: one clear message, and the game ends.
-  auto broken = [](const std::string& file, const std::string& why) {
-    engine::Log::Error("The game's content is broken: {}: {}", file, why);
-    if (engine::Engine::Exists()) engine::Engine::Current().Quit();
-  };
 
   if (data.Clues.empty()) {
-    broken("the language list", "no clue file is named");
+    ReportBrokenContent(std::string("the language list"), std::string("no clue file is named"));
     co_return;
   }
   const auto& defaultClues = data.Clues.front().ClueReference;
@@ -116,7 +117,7 @@ engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
   } catch (const engine::OperationCanceled&) {
     throw;
   } catch (const std::exception& e) {
-    broken(defaultClues.Text(), e.what());
+    ReportBrokenContent(defaultClues.Text(), e.what());
     co_return;
   }
 
@@ -127,7 +128,7 @@ engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
   } catch (const engine::OperationCanceled&) {
     throw;
   } catch (const std::exception& e) {
-    broken(data.ThemeImages.Text(), e.what());
+    ReportBrokenContent(data.ThemeImages.Text(), e.what());
     co_return;
   }
 
@@ -156,7 +157,10 @@ engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
   Inventory->Load();
   Inventory->Generate();
 
-  co_await engine::WhenAll({LoadSelectedLanguageDataAsync(Localization::ToLanguageCode(GlobalSave->Data.SelectedCode)), LoadLevelDataAsync(token)});
+  std::vector<engine::Task<>> loads;
+  loads.push_back(LoadSelectedLanguageDataAsync(Localization::ToLanguageCode(GlobalSave->Data.SelectedCode)));
+  loads.push_back(LoadLevelDataAsync(token));
+  co_await engine::WhenAll(std::move(loads));
   if (!LevelDataLoaded) co_return;  // the built-in list is broken; the game is ending
 
   // The saved stage is composed by the level flow, which then preloads its
@@ -170,7 +174,7 @@ engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
       token);
   if (!FirstImagesPreloaded) {
     engine::Log::Warning("[GameDataLoaderService] The saved stage was not preloaded; starting without it");
-    co_await PreloadImagesOnLoad("", {});
+    co_await PreloadImagesOnLoad(std::string(), std::vector<Game::ClueImagePair>());
   }
 
   Initialized = true;
@@ -241,9 +245,7 @@ engine::Task<> GameDataLoaderService::LoadLevelDataAsync(engine::CancellationTok
     } catch (const engine::OperationCanceled&) {
       throw;
     } catch (const std::exception& e) {
-      engine::Log::Error("The game's content is broken: {}: failed to load level JSON: {}", reference.Text(),
-                         e.what());
-      engine::Engine::Current().Quit();
+      ReportBrokenContent(reference.Text(), std::string("failed to load level JSON: ") + e.what());
       co_return;
     }
   }
@@ -310,14 +312,16 @@ void GameDataLoaderService::StoreSprite(const std::string& topic, const std::str
   pictures[key] = CachedSprite{std::move(picture), std::move(handle)};
 }
 
+engine::Task<> GameDataLoaderService::Preload(std::string topic, std::string recImg) {
+  co_await LoadSpriteForAsync(std::move(topic), std::move(recImg));
+}
+
 engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
                                                           std::vector<Game::ClueImagePair> clueImagePairs) {
   const std::string topic = Lower(theme);
   std::vector<engine::Task<>> loads;
-  auto start = [this, &loads](std::string t, std::string img) {
-    loads.push_back([](GameDataLoaderService* self, std::string t, std::string img) -> engine::Task<> {
-      co_await self->LoadSpriteForAsync(std::move(t), std::move(img));
-    }(this, std::move(t), std::move(img)));
+  auto start = [this, &loads](std::string topicKey, std::string picture) {
+    loads.push_back(Preload(std::move(topicKey), std::move(picture)));
   };
   for (const auto& pair : clueImagePairs) start(topic, pair.ImgPath);
   for (const auto& [t, path] : GetNewThemeTopicImages()) start(Lower(t), path);
@@ -332,7 +336,7 @@ engine::Task<> GameDataLoaderService::PreloadImages() {
   const int i = ProgressTracker->Data.LevelIndex;
   const int n = static_cast<int>(LevelData->Levels.size());
   std::vector<std::string> levelTopics;
-  for (int at : {i, i + 1})
+  for (int at = i; at <= i + 1; ++at)
     if (at >= 0 && at < n)
       for (const auto& [topic, selection] : LevelData->Levels[static_cast<std::size_t>(at)].Topics) {
         std::string t = Lower(topic);
@@ -342,10 +346,8 @@ engine::Task<> GameDataLoaderService::PreloadImages() {
   for (auto& [t, path] : themeImages) t = Lower(t);
 
   std::vector<engine::Task<>> loads;
-  auto start = [this, &loads](std::string t, std::string img) {
-    loads.push_back([](GameDataLoaderService* self, std::string t, std::string img) -> engine::Task<> {
-      co_await self->LoadSpriteForAsync(std::move(t), std::move(img));
-    }(this, std::move(t), std::move(img)));
+  auto start = [this, &loads](std::string topicKey, std::string picture) {
+    loads.push_back(Preload(std::move(topicKey), std::move(picture)));
   };
   for (const auto& topic : levelTopics) {
     const auto* records = std::as_const(*ClueCatalog).TryGetTopic(topic);

@@ -6,7 +6,6 @@
 // the flag and subscribes otherwise.
 #pragma once
 #include "engine/assets/AssetHandle.h"
-#include "engine/assets/AssetReference.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
@@ -160,6 +159,7 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   engine::Task<> LoadLevelDataAsync(engine::CancellationToken token);
   engine::Task<std::shared_ptr<engine::TextAsset>> LoadText(
       const engine::AssetReference<engine::TextAsset>& reference, engine::CancellationToken token);
+  engine::Task<> Preload(std::string topic, std::string recImg);
   void ApplyLevelText(const std::string& text, bool remote);
   void StoreSprite(const std::string& topic, const std::string& key, Picture picture,
                    engine::AssetHandle<engine::Sprite> handle);

@@ -168,7 +168,7 @@ std::vector<const Clues::ClueRecord*> GameSetupHandler::GetAvailableImageEntries
                                                                                  int requiredCount) {
   const std::vector<ClueRecord>* records = std::as_const(*_gameDataLoaderService->ClueCatalog).TryGetTopic(topic);
   if (!records) {
-    engine::Log::Error("Topic '" + topic + "' not found in catalog");
+    engine::Log::Error("Topic '{}' not found in catalog", topic);
     return {};
   }
   auto& tracker = *_gameDataLoaderService->ClueUsageTracker;
