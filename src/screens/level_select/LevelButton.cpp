@@ -203,6 +203,8 @@ void LevelButton::ScaleDownCircle(float duration) {
 }
 
 void LevelButton::ResetButton() {
+  // The menu may reset its nodes before they have woken.
+  CaptureDefaults();
   Tint(currentGlow, currentNormalColor);
   Tint(greenCIrcle, {1, 1, 1, 0});
   if (spyglass) spyglass->SetAnchoredPosition(_defaultSpyglassPos);

@@ -50,8 +50,8 @@ class LevelButton : public engine::Component {
   void Construct(ILevelSelectSource& source);
   engine::RectTransform& RectTransform() const;
 
-  // Takes the resting sizes and places to come back to; the layout calls it
-  // once the node is built (and Awake does it for a node that wakes later).
+  // Takes the resting sizes and places to come back to, once: when the node
+  // wakes, or at its first reset when the menu resets it before that.
   void CaptureDefaults();
 
   void Show();

@@ -13,7 +13,10 @@ void PictureLoader::Load(std::string address) {
   auto previous = std::move(_handle);
   _address = std::move(address);
   if (_address.empty()) {
-    if (auto* image = Owner().GetComponent<engine::ui::Image>()) image->SetSprite(nullptr);
+    if (auto* image = Owner().GetComponent<engine::ui::Image>()) {
+      image->SetSprite(nullptr);
+      image->SetEnabled(false);
+    }
     previous.Release();
     return;
   }
