@@ -16,12 +16,12 @@
 #include "game/publishing/IAnalytics.h"
 #include "game/publishing/VantikConfig.h"
 #include "game/setup/LevelStageService.h"
-#include "game/storage/GlobalSave.h"
-#include "game/storage/ProgressTracker.h"
-#include "game/storage/SettingsSave.h"
 #include "game/storage/ClueUsageTracker.h"
+#include "game/storage/GlobalSave.h"
 #include "game/storage/PickedClueUsageTracker.h"
+#include "game/storage/ProgressTracker.h"
 #include "game/storage/PromptsUsageTracker.h"
+#include "game/storage/SettingsSave.h"
 #include "game/wallet/Inventory.h"
 #include "runtime/clockwork/Satellite.h"
 #include "runtime/clockwork/TimerRepository.h"
@@ -41,10 +41,9 @@ std::string Lower(std::string text) {
 }
 
 // Ends the wait with OperationCanceled when `token` is cancelled first.
-template <class T>
-engine::Task<T> WithToken(engine::Task<T> task, engine::CancellationToken token) {
+engine::Task<> WithToken(engine::Task<> task, engine::CancellationToken token) {
   co_await engine::WaitUntil([&task] { return task.IsCompleted(); }, token);
-  co_return co_await task;
+  co_await task;
 }
 
 // Broken built-in content leaves nothing to play: one clear message, and the game ends.
@@ -55,20 +54,21 @@ void ReportBrokenContent(const std::string& file, const std::string& why) {
 
 }  // namespace
 
-GameDataLoaderService::GameDataLoaderService() { engine::SpriteLoader::Register(); }
+GameDataLoaderService::GameDataLoaderService() {
+  engine::SpriteLoader::Register();
+}
 GameDataLoaderService::~GameDataLoaderService() {
   if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
   for (auto& [topic, pictures] : _spriteCache)
     for (auto& [key, cached] : pictures) cached.handle.Release();
 }
 
-void GameDataLoaderService::Construct(AssetManagement::AssetManager& assetManager, Clues::CluesLoader& cluesLoader,
-                                      LevelsData::LevelDataLoader& levelDataLoader,
-                                      CancellationTokens::SessionCancellationSource& sessionCancellationSource,
-                                      Quillfox::Clockwork::TimerRepository& timerRepository,
-                                      Zelmor::Clockwork::Satellite& satellite,
-                                      Zelmor::Clockwork::Timers::Supervisor& supervisor,
-                                      Analytics::IAnalytics& analytics) {
+void GameDataLoaderService::Construct(
+    AssetManagement::AssetManager& assetManager, Clues::CluesLoader& cluesLoader,
+    LevelsData::LevelDataLoader& levelDataLoader,
+    CancellationTokens::SessionCancellationSource& sessionCancellationSource,
+    Quillfox::Clockwork::TimerRepository& timerRepository, Zelmor::Clockwork::Satellite& satellite,
+    Zelmor::Clockwork::Timers::Supervisor& supervisor, Analytics::IAnalytics& analytics) {
   _assetManager = &assetManager;
   _cluesLoader = &cluesLoader;
   _levelDataLoader = &levelDataLoader;
@@ -90,17 +90,19 @@ void GameDataLoaderService::Initialize() {
 
 engine::Task<std::shared_ptr<engine::TextAsset>> GameDataLoaderService::LoadText(
     const engine::AssetReference<engine::TextAsset>& reference, engine::CancellationToken token) {
-  engine::TaskSource<std::shared_ptr<engine::TextAsset>> source;
-  if (!reference.IsValid()) {
-    source.SetException(std::make_exception_ptr(engine::AssetLoadError("no file is named")));
-  } else {
-    _assetManager->Request<engine::TextAsset>(
-        &reference, [source](const std::shared_ptr<engine::TextAsset>& text) mutable { source.SetResult(text); },
-        [source](const std::string& error) mutable {
-          source.SetException(std::make_exception_ptr(engine::AssetLoadError(error)));
-        });
+  if (!reference.IsValid()) throw engine::AssetLoadError("no file is named");
+  // Read once and let go: the texts are parsed into records and never read again. A
+  // load cut short by the application's exit ends quietly.
+  auto handle = engine::Assets::Load(reference);
+  std::shared_ptr<engine::TextAsset> text;
+  try {
+    text = co_await handle.Completion(token);
+  } catch (...) {
+    handle.Release();
+    throw;
   }
-  co_return co_await WithToken(source.GetTask(), token);
+  handle.Release();
+  co_return text;
 }
 
 engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
@@ -184,7 +186,8 @@ engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
 }
 
 engine::Task<> GameDataLoaderService::LoadSelectedLanguageDataAsync(Localization::LanguageCode languageCode) {
-  const auto token = _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
+  const auto token =
+      _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
   const auto& entries = _assetManager->Data.Clues;
   const auto* reference = FindReference(languageCode, entries);
   bool applied = false;
@@ -254,7 +257,8 @@ engine::Task<> GameDataLoaderService::LoadLevelDataAsync(engine::CancellationTok
   // level is played, without writing that into the file.
   ProgressTracker->Fit(
       static_cast<int>(LevelData->Levels.size()),
-      [](int level) { return Game::LevelStageService{}.GetStageCount(level); }, VantikConfig::remoteConfig.LiveAmount);
+      [](int level) { return Game::LevelStageService{}.GetStageCount(level); },
+      VantikConfig::remoteConfig.LiveAmount);
 
   LevelDataLoaded = true;
   OnLevelDataLoaded.Raise();
@@ -262,7 +266,8 @@ engine::Task<> GameDataLoaderService::LoadLevelDataAsync(engine::CancellationTok
 
 void GameDataLoaderService::ApplyLevelText(const std::string& text, bool remote) {
   auto parsed = std::make_unique<LevelsData::LevelData>(_levelDataLoader->Load(text));
-  if (auto unfit = LevelsData::LevelDataLoader::Check(*parsed, *ClueCatalog)) throw std::runtime_error(*unfit);
+  if (auto unfit = LevelsData::LevelDataLoader::Check(*parsed, *ClueCatalog))
+    throw std::runtime_error(*unfit);
   (void)remote;
   LevelData = std::move(parsed);
 }
@@ -288,11 +293,12 @@ std::string GameDataLoaderService::PictureKey(const std::string& img) {
 }
 
 engine::Task<GameDataLoaderService::Picture> GameDataLoaderService::LoadSpriteForAsync(std::string topic,
-                                                                                      std::string recImg) {
+                                                                                       std::string recImg) {
   const std::string key = PictureKey(recImg);
   if (auto t = _spriteCache.find(topic); t != _spriteCache.end())
     if (auto p = t->second.find(key); p != t->second.end()) co_return p->second.picture;
-  const auto token = _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
+  const auto token =
+      _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
   auto handle = engine::Assets::Load<engine::Sprite>(key);
   try {
     auto picture = co_await handle.Completion(token);
@@ -332,7 +338,8 @@ engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
 
 engine::Task<> GameDataLoaderService::PreloadImages() {
   if (!LevelData || !ProgressTracker || !ClueCatalog) co_return;
-  const auto token = _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
+  const auto token =
+      _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
   const int i = ProgressTracker->Data.LevelIndex;
   const int n = static_cast<int>(LevelData->Levels.size());
   std::vector<std::string> levelTopics;
@@ -340,7 +347,8 @@ engine::Task<> GameDataLoaderService::PreloadImages() {
     if (at >= 0 && at < n)
       for (const auto& [topic, selection] : LevelData->Levels[static_cast<std::size_t>(at)].Topics) {
         std::string t = Lower(topic);
-        if (std::find(levelTopics.begin(), levelTopics.end(), t) == levelTopics.end()) levelTopics.push_back(t);
+        if (std::find(levelTopics.begin(), levelTopics.end(), t) == levelTopics.end())
+          levelTopics.push_back(t);
       }
   auto themeImages = GetNewThemeTopicImages();
   for (auto& [t, path] : themeImages) t = Lower(t);
@@ -367,8 +375,9 @@ engine::Task<> GameDataLoaderService::PreloadImages() {
   std::vector<std::string> cached;
   for (const auto& [topic, pictures] : _spriteCache) cached.push_back(topic);
   for (const auto& topic : cached) {
-    const bool kept = std::find(levelTopics.begin(), levelTopics.end(), topic) != levelTopics.end() ||
-                      std::any_of(themeImages.begin(), themeImages.end(), [&](const auto& e) { return e.first == topic; });
+    const bool kept =
+        std::find(levelTopics.begin(), levelTopics.end(), topic) != levelTopics.end() ||
+        std::any_of(themeImages.begin(), themeImages.end(), [&](const auto& e) { return e.first == topic; });
     if (kept) continue;
     for (auto& [key, entry] : _spriteCache[topic]) entry.handle.Release();
     _spriteCache.erase(topic);

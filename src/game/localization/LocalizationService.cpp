@@ -1,10 +1,10 @@
 #include "game/localization/LocalizationService.h"
 
+#include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/JsonReader.h"
-#include "engine/app/Engine.h"
 #include "engine/task/Scheduler.h"
 #include "game/core/AssetManager.h"
 #include "game/core/GameDataLoaderService.h"
@@ -45,7 +45,8 @@ engine::Task<> LocalizationService::InitAsync() {
   if (auto* assets = _gameDataLoaderService->Assets()) {
     const auto start = engine::Engine::Current().time.unscaledTime;
     co_await engine::WaitUntil([assets, start] {
-      return assets->FontsLoaded || engine::Engine::Current().time.unscaledTime - start >= engine::Seconds{10.0};
+      return assets->FontsLoaded ||
+             engine::Engine::Current().time.unscaledTime - start >= engine::Seconds{10.0};
     });
   }
   co_await UpdateEngineLocale(Current());
@@ -84,7 +85,8 @@ void LocalizationService::LoadStringTables() {
     std::string problem;
     auto file = engine::Assets::Locate(address, &problem);
     if (!file || !engine::File::Exists(*file)) {
-      engine::Log::Warning("[LocalizationService] No interface texts at {}; English stands in", address);
+      // A language still being translated: its texts fall back to English.
+      engine::Log::Message("[LocalizationService] No interface texts at {}; English stands in", address);
       continue;
     }
     try {

@@ -29,13 +29,13 @@ constexpr const char* Illustrations[] = {"advert-gift", "advert-film", "advert-r
 }  // namespace
 
 AdInterstitialPopUp& AdInterstitialPopUpLayout::Build(engine::Transform& parent) {
-  auto frame = PopupFrame::Create(parent, "AdInterstitialPopUp", "advert.title", {860, 1040}, "",
+  auto frame = PopupFrame::Create(parent, "AdInterstitialPopUp", "popups.advert.title", {860, 1040}, "",
                                   Theme::CalmButton);
   auto& body = frame.body->transform();
   auto well = ClipWell::Create(body, "Clip", {0.5f, 1}, 520, {""}, {0, -260});
 
   auto& captionObject = Rect::At(body, "Caption", {0.5f, 0}, {720, 120}, {0, 250});
-  Label::Keyed(captionObject, "advert.caption", TextStyle::Body);
+  Label::Keyed(captionObject, "popups.advert.caption", TextStyle::Body);
   engine::ui::NodeId::Set(captionObject, "AdInterstitialPopUp.captionText");
 
   // The seconds left, big, on a gold disc with a darker rim.

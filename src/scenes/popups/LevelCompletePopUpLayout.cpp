@@ -44,7 +44,7 @@ void AddConfetti(engine::Transform& parent, LevelCompletePopUp& popup, const cha
 LevelCompletePopUp& LevelCompletePopUpLayout::Build(engine::Transform& parent) {
   auto& panel = Rect::Fill(parent, "LevelCompletePopUp");
   auto& holder = Rect::Fill(panel.transform(), "Holder");
-  auto frame = PopupFrame::Create(holder.transform(), "LevelCompletePopUp", "complete.title", {880, 1180}, "",
+  auto frame = PopupFrame::Create(holder.transform(), "LevelCompletePopUp", "popups.complete.title", {880, 1180}, "",
                                   Theme::RightButton);
   // It stands alone on the backdrop; the veil only takes the taps.
   frame.dimmer->SetColor({0, 0, 0, 0.001f});
@@ -64,7 +64,7 @@ LevelCompletePopUp& LevelCompletePopUpLayout::Build(engine::Transform& parent) {
   coins.SetWrap(false);
   engine::ui::NodeId::Set(coinsObject, "LevelCompletePopUp.coinsText");
 
-  auto next = PrimaryButton::Create(body, "LevelCompletePopUp.button", "complete.continue", {0.5f, 0}, {620, 160},
+  auto next = PrimaryButton::Create(body, "LevelCompletePopUp.button", "popups.complete.continue", {0.5f, 0}, {620, 160},
                                     Theme::ActionButton, "play", {0, 95});
 
   auto& particles = Rect::Fill(panel.transform(), "Confetti");

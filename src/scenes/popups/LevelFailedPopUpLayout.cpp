@@ -14,7 +14,9 @@
 #include "scenes/popups/TicketBadge.h"
 #include "scenes/theme/Theme.h"
 #include "screens/popups/level_failed/LevelFailedPopUp.h"
+#include "screens/widgets/InfoPopup.h"
 #include "screens/widgets/PanelScaleAnim.h"
+#include "screens/widgets/UIButtonScaleAnim.h"
 
 namespace Quibbel::Scenes {
 namespace {
@@ -48,32 +50,32 @@ PrimaryButton TicketButton(engine::Transform& body, const std::string& field, st
 }  // namespace
 
 LevelFailedPopUp& LevelFailedPopUpLayout::Build(engine::Transform& parent) {
-  auto frame = PopupFrame::Create(parent, "LevelFailedPopUp", "failed.title", {900, 1400}, "",
+  auto frame = PopupFrame::Create(parent, "LevelFailedPopUp", "popups.failed.title", {900, 1400}, "",
                                   Theme::WrongButton);
   auto& body = frame.body->transform();
   auto well = ClipWell::Create(body, "Clip", {0.5f, 1}, 440, {"level-failed", "ticket"}, {0, -220});
 
   auto& popup = frame.root->AddComponent<LevelFailedPopUp>();
-  popup.outOfLives = &Message(body, "outOfLives", "failed.outOfLives");
-  popup.outOfTime = &Message(body, "outOfTime", "failed.outOfTime");
-  popup.ticketsLose = &Message(body, "ticketsLose", "failed.ticketsLose");
-  popup.refilled = &Message(body, "refilled", "failed.refilled");
+  popup.outOfLives = &Message(body, "outOfLives", "popups.failed.outOfLives");
+  popup.outOfTime = &Message(body, "outOfTime", "popups.failed.outOfTime");
+  popup.ticketsLose = &Message(body, "ticketsLose", "popups.failed.ticketsLose");
+  popup.refilled = &Message(body, "refilled", "popups.failed.refilled");
 
   engine::ui::Text* restartCount = nullptr;
   engine::ui::Text* useCount = nullptr;
-  auto restart = TicketButton(body, "restartUseButton", "failed.restart", restartCount);
-  auto useTicket = TicketButton(body, "useTicketButton", "failed.useTicket", useCount);
-  auto play = PrimaryButton::Create(body, "LevelFailedPopUp.playButton", "failed.play", {0.5f, 0}, ButtonSize,
+  auto restart = TicketButton(body, "restartUseButton", "popups.failed.restart", restartCount);
+  auto useTicket = TicketButton(body, "useTicketButton", "popups.failed.useTicket", useCount);
+  auto play = PrimaryButton::Create(body, "LevelFailedPopUp.playButton", "popups.failed.play", {0.5f, 0}, ButtonSize,
                                     Theme::RightButton, "play", {0, FirstRow});
-  auto watch = PrimaryButton::Create(body, "LevelFailedPopUp.refillButton", "failed.watch", {0.5f, 0},
+  auto watch = PrimaryButton::Create(body, "LevelFailedPopUp.refillButton", "popups.failed.watch", {0.5f, 0},
                                      ButtonSize, Theme::RightButton, "play", {0, WatchRow});
-  auto leave = PrimaryButton::Create(body, "LevelFailedPopUp.leaveButton", "failed.leave", {0.5f, 0},
+  auto leave = PrimaryButton::Create(body, "LevelFailedPopUp.leaveButton", "popups.failed.leave", {0.5f, 0},
                                      ButtonSize, Theme::CalmButton, "", {0, LeaveRow});
 
   popup.adsInfoPopUp = &MessageBubble::Create(frame.card->transform(), "LevelFailedPopUp.adsInfoPopUp", "",
                                               {0.5f, 0.5f});
   popup.restartInfoPopup = &MessageBubble::Create(frame.card->transform(), "LevelFailedPopUp.restartInfoPopup",
-                                                  "failed.noTicket", {0.5f, 0.5f}, true);
+                                                  "popups.failed.noTicket", {0.5f, 0.5f}, true);
 
   popup.rect = &frame.card->rectTransform();
   popup.holder = frame.card;

@@ -13,20 +13,21 @@
 #include "scenes/popups/MessageBubble.h"
 #include "scenes/theme/Theme.h"
 #include "screens/popups/refill_tickets/RefillTicketsPopUp.h"
+#include "screens/widgets/InfoPopup.h"
 #include "screens/widgets/PanelScaleAnim.h"
 
 namespace Quibbel::Scenes {
 
 UI::Popups::RefillTickets::RefillTicketsPopUp& RefillTicketsPopUpLayout::Build(engine::Transform& parent) {
-  auto frame = PopupFrame::Create(parent, "RefillTicketsPopUp", "refill.title", {900, 1060}, "closeButton",
+  auto frame = PopupFrame::Create(parent, "RefillTicketsPopUp", "popups.refill.title", {900, 1060}, "closeButton",
                                   Theme::ActionButton);
   auto& body = frame.body->transform();
   auto well = ClipWell::Create(body, "Clip", {0.5f, 1}, 460, {"ticket"}, {0, -230});
 
   auto& messageObject = Rect::At(body, "Message", {0.5f, 0}, {760, 170}, {0, 300});
-  Label::Keyed(messageObject, "refill.message", TextStyle::Body);
+  Label::Keyed(messageObject, "popups.refill.message", TextStyle::Body);
   engine::ui::NodeId::Set(messageObject, "RefillTicketsPopUp.messageText");
-  auto watch = PrimaryButton::Create(body, "RefillTicketsPopUp.watchButton", "refill.watch", {0.5f, 0}, {660, 160},
+  auto watch = PrimaryButton::Create(body, "RefillTicketsPopUp.watchButton", "popups.refill.watch", {0.5f, 0}, {660, 160},
                                      Theme::RightButton, "play", {0, 95});
 
   auto& popup = frame.root->AddComponent<UI::Popups::RefillTickets::RefillTicketsPopUp>();

@@ -68,7 +68,7 @@ class AdInterstitialPopUp : public engine::Component, public Quibbel::Ads::IInte
   [[nodiscard]] bool Counting() const { return _countdown.Valid() && !_countdown.IsCompleted(); }
 
  protected:
-  void Awake() override;
+  void Start() override;
 
  private:
   engine::Task<> CountdownSequence(std::function<void()> onComplete);

@@ -53,7 +53,7 @@ class LevelCompletePopUp : public engine::Component {
   void Hide();
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

@@ -99,7 +99,7 @@ class LevelFailedPopUp : public engine::Component {
   [[nodiscard]] bool Open() const { return _open; }
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

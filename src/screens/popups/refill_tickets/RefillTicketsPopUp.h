@@ -3,7 +3,6 @@
 // ticket flies into the header's counter. The ticket is in the wallet, and
 // saved, from the moment it takes off.
 #pragma once
-#include "engine/assets/AssetHandle.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
@@ -14,7 +13,6 @@
 
 namespace engine {
 class RectTransform;
-class Sprite;
 class RenderTexture;
 class Transform;
 class VideoPlayer;
@@ -85,7 +83,6 @@ class RefillTicketsPopUp : public engine::Component {
   void FlyTicket();
 
   engine::Color _backgroundColor;
-  engine::AssetHandle<engine::Sprite> _ticketSprite;
   Zelmor::Clockwork::Satellite* _satellite = nullptr;
   Zelmor::Clockwork::Timers::Supervisor* _supervisor = nullptr;
   Quibbel::Ads::AdsManager* _adsManager = nullptr;
