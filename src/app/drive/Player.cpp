@@ -2,6 +2,7 @@
 
 #include "engine/io/File.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace drive {
@@ -34,7 +35,9 @@ bool Player::Tap(std::string_view id, std::size_t index) {
 bool Player::WaitFor(std::string_view id, engine::Seconds timeout) {
   auto frames = static_cast<int>(timeout / GameFixture::FrameTime);
   for (int i = 0; i <= frames; ++i) {
-    if (Tappable(id)) return true;
+    auto nodes = All(id);
+    if (std::any_of(nodes.begin(), nodes.end(), [](const engine::ui::UiNode& n) { return n.tappable; }))
+      return true;
     fixture.Frame();
   }
   return false;

@@ -28,8 +28,8 @@ class Player {
   // Taps the middle of the node; false when it is not there or would not
   // take the tap (nothing is tapped then).
   bool Tap(std::string_view id, std::size_t index = 0);
-  // Waits, a frame at a time, until the node shows and takes taps; false
-  // after `timeout` without it.
+  // Waits, a frame at a time, until a node of this id shows and takes taps;
+  // false after `timeout` without it.
   bool WaitFor(std::string_view id, engine::Seconds timeout = engine::Seconds{5});
   // Waits until no node of this id is shown; false after `timeout`.
   bool WaitGone(std::string_view id, engine::Seconds timeout = engine::Seconds{5});

@@ -1,9 +1,13 @@
 #include "app/installers/ManagerInstaller.h"
 
+#include "app/installers/SceneContext.h"
+#include "scenes/root/RootLayout.h"
+
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/Container.h"
 #include "flow/level/GameManager.h"
+#include "flow/wiring/BackgroundSource.h"
 #include "flow/wiring/HeaderWallet.h"
 #include "flow/wiring/LanguageSource.h"
 #include "flow/wiring/LevelSelectSource.h"
@@ -34,6 +38,9 @@ void ManagerInstaller::InstallBindings(engine::Container& container) {
       .FromNew<GameDataLoaderService&, Zelmor::Clockwork::Satellite&>();
   container.Bind<HeaderWallet>().As<UI::Header::IHeaderWallet>().FromNew<GameDataLoaderService&>();
   container.Bind<SettingsSource>().As<UI::Settings::ISettingsSource>().FromNew<GameDataLoaderService&>();
+  container.Bind<BackgroundSource>()
+      .As<UI::Background::IBackgroundSource>()
+      .FromNew<GameDataLoaderService&>();
   container.Bind<LanguageSource>()
       .As<UI::Settings::ILanguageSource>()
       .FromNew<AssetManagement::AssetManager&, Localization::LocalizationService&>();
@@ -43,6 +50,19 @@ void ManagerInstaller::InstallBindings(engine::Container& container) {
   container.Bind<UIFly>().AsSelf().FromInstance(*uiFly);
   container.Bind<UIFlyFactory>().AsSelf().FromNew<engine::Container&, Zelmor::PoolManagement::PoolManager&>();
   container.Bind<UIFlyItemProcessor>().AsSelf().FromNew<UIFly&>();
+}
+
+void ManagerInstaller::BuildRootScene(engine::Scene& scene) {
+  auto built = Quibbel::Scenes::RootLayout::Build();
+  auto& object = engine::SceneObject::Create("[ManagerInstaller]");
+  auto& installer = object.AddComponent<ManagerInstaller>();
+  installer.gameManager = built.gameManager;
+  installer.uiManager = built.uiManager;
+  installer.adsManager = built.adsManager;
+  installer.interstitialPopUp = built.interstitialPopUp;
+  installer.uiFly = built.uiFly;
+  if (auto* context = scene.FindObjectOfType<SceneContext>(true))
+    context->installers.push_back(engine::Ref<Installer>(&installer));
 }
 
 }  // namespace Quibbel::Core::Installers

@@ -34,6 +34,10 @@ class ManagerInstaller : public Installer {
   engine::Ref<Quillfox::UIManagement::UIFly::UIFly> uiFly;
 
   void InstallBindings(engine::Container& container) override;
+
+  // Fills the root scene: its screens and managers, and this installer in
+  // the scene's context (which the boot scene's wiring made already).
+  static void BuildRootScene(engine::Scene& scene);
 };
 
 }  // namespace Quibbel::Core::Installers

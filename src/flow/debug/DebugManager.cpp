@@ -1,5 +1,7 @@
 #include "flow/debug/DebugManager.h"
 
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Assets.h"
 #include "engine/di/Container.h"
 #include "engine/render/Color.h"
 #include "engine/scene/SceneObject.h"
@@ -7,11 +9,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/debug/LogBuffer.h"
-#include "engine/assets/AssetReference.h"
-#include "engine/assets/Assets.h"
-#include "game/core/GameDataLoaderService.h"
 #include "game/content/LevelData.h"
+#include "game/core/GameDataLoaderService.h"
 #include "game/publishing/AdsManager.h"
+#include "game/publishing/VantikConfig.h"
 #include "game/storage/ClueUsageTracker.h"
 #include "game/storage/GlobalSave.h"
 #include "game/storage/PickedClueUsageTracker.h"
@@ -19,7 +20,6 @@
 #include "game/storage/PromptsUsageTracker.h"
 #include "game/storage/SettingsSave.h"
 #include "game/wallet/Inventory.h"
-#include "game/publishing/VantikConfig.h"
 #include "runtime/clockwork/TimerRepository.h"
 #include "screens/level_select/LevelMenu.h"
 #include "screens/popups/ad_interstitial/AdInterstitialPopUp.h"
@@ -60,7 +60,8 @@ bool DebugManager::DebugEnabled() {
 
 void DebugManager::Start() {
   if (openButton) openButton->Owner().SetActive(DebugEnabled());
-  if (levelSlider) _sliderChanged = levelSlider->onValueChanged.Subscribe([this](float v) { UpdateLevelIndex(v); });
+  if (levelSlider)
+    _sliderChanged = levelSlider->onValueChanged.Subscribe([this](float v) { UpdateLevelIndex(v); });
   if (_gameDataLoaderService->Initialized)
     Init();
   else

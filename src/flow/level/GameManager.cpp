@@ -3,38 +3,36 @@
 #include "audio/assets/Sounds.h"
 #include "audio/core/Audio.h"
 #include "audio/core/AudioResources.h"
-#include "engine/core/Log.h"
-#include "engine/di/Container.h"
-#include "engine/task/Scheduler.h"
-#include "game/core/AssetManager.h"
-#include "game/content/LevelData.h"
-#include "game/storage/GlobalSave.h"
-#include "game/storage/PickedClueUsageTracker.h"
-#include "game/storage/ProgressTracker.h"
-#include "game/wallet/Inventory.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteLoader.h"
-#include "engine/assets/Assets.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/render/Sprite.h"
+#include "engine/task/Scheduler.h"
+#include "game/content/LevelData.h"
+#include "game/core/AssetManager.h"
 #include "game/core/GameDataLoaderService.h"
 #include "game/core/SessionCancellationSource.h"
-#include "game/setup/ClueImagePair.h"
-#include "game/setup/GameSetupResult.h"
 #include "game/localization/LocalizationService.h"
 #include "game/publishing/AdsManager.h"
 #include "game/publishing/IAnalytics.h"
 #include "game/publishing/VantikConfig.h"
+#include "game/setup/ClueImagePair.h"
 #include "game/setup/GameSetupHandler.h"
+#include "game/setup/GameSetupResult.h"
 #include "game/setup/LevelStageService.h"
+#include "game/storage/GlobalSave.h"
+#include "game/storage/PickedClueUsageTracker.h"
+#include "game/storage/ProgressTracker.h"
+#include "game/wallet/Inventory.h"
 #include "runtime/clockwork/TimerRepository.h"
 #include "runtime/clockwork/timers/Supervisor.h"
 #include "runtime/device/Vibration.h"
 #include "runtime/uifly/UIFly.h"
-#include "screens/level_select/LevelMenu.h"
 #include "screens/header/Header.h"
-#include "screens/play/ClueManager.h"
+#include "screens/level_select/LevelMenu.h"
 #include "screens/play/Clue.h"
+#include "screens/play/ClueManager.h"
 #include "screens/play/GameMenu.h"
 #include "screens/play/LoseType.h"
 #include "screens/play/lives/LivesManager.h"
@@ -79,8 +77,10 @@ GameManager::~GameManager() = default;
 void GameManager::Construct(Core::GameDataLoaderService& gameDataLoaderService, UI::UIManager& uiManager,
                             LevelStageService& levelStageService, Ads::AdsManager& adsManager,
                             Core::CancellationTokens::SessionCancellationSource& sessionCancellationSource,
-                            Analytics::IAnalytics& analytics, Localization::LocalizationService& localizationService,
-                            Quillfox::UIManagement::UIFly::UIFly& uiFly, AssetManagement::AssetManager& assetManager,
+                            Analytics::IAnalytics& analytics,
+                            Localization::LocalizationService& localizationService,
+                            Quillfox::UIManagement::UIFly::UIFly& uiFly,
+                            AssetManagement::AssetManager& assetManager,
                             Quillfox::Clockwork::TimerRepository& timerRepository,
                             Zelmor::Clockwork::Timers::Supervisor& supervisor) {
   _gameDataLoaderService = &gameDataLoaderService;
@@ -109,7 +109,8 @@ void GameManager::Awake() {
   _subscriptions.push_back(game.OnAbort.Subscribe([this] { LeaveStageGameMenu(); }));
   // The timer's end is a plain delegate: the handler joins whatever is there.
   _timerEndBefore = game.LevelTimer->OnTimerEnd;
-  game.LevelTimer->OnTimerEnd = [self = engine::Ref<GameManager>(this), before = _timerEndBefore](LoseType t) {
+  game.LevelTimer->OnTimerEnd = [self = engine::Ref<GameManager>(this),
+                                 before = _timerEndBefore](LoseType t) {
     if (before) before(t);
     if (self) self->OnLevelFailTime(t);
   };
@@ -119,8 +120,10 @@ void GameManager::Awake() {
   auto& failed = *levelFailedPopUp;
   _subscriptions.push_back(failed.OnRefill.Subscribe([this] { OnLivesRefill(); }));
   _subscriptions.push_back(failed.OnRestart.Subscribe([this] { OnRestart(); }));
-  _subscriptions.push_back(failed.OnLeave.Subscribe(
-      [this](engine::RectTransform& rect, std::function<void()> hide) { AbortLevel(rect, std::move(hide)); }));
+  _subscriptions.push_back(
+      failed.OnLeave.Subscribe([this](engine::RectTransform& rect, std::function<void()> hide) {
+        AbortLevel(rect, std::move(hide));
+      }));
   _subscriptions.push_back(failed.OnAdWatched.Subscribe([this] { ResetHeader(); }));
   _subscriptions.push_back(_localizationService->OnLocalChanged.Subscribe([this] { UpdateClues(); }));
 
@@ -134,11 +137,6 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // The coin that flies to the header after a won level.
-  if (auto address = _assetManager->Data.GetSprite(Inventor::ResourceType::Coins)) {
-    engine::SpriteLoader::Register();
-    _coinSprite = engine::Assets::Load<engine::Sprite>(*address);
-  }
   // The session's source exists once the container's initialise hooks have run.
   _cancellationTokenSource = engine::CancellationSource::CreateLinked({_sessionCancellationSource->Token()});
 }
@@ -159,7 +157,8 @@ engine::Task<> GameManager::LevelLoadedCacheCurrectLevelAsync() {
   co_await engine::WaitUntil([&hub] { return hub.SelectedLanguageLoaded && hub.LevelDataLoaded; });
   CacheCurrentLevel();
   std::string topic = _cachedResult ? _cachedResult->SelectedTopic : std::string();
-  std::vector<ClueImagePair> pairs = _cachedResult ? _cachedResult->ClueImagePairs : std::vector<ClueImagePair>{};
+  std::vector<ClueImagePair> pairs =
+      _cachedResult ? _cachedResult->ClueImagePairs : std::vector<ClueImagePair>{};
   // The hub holds the end of start-up until these pictures are in, so it is
   // told even when nothing could be composed.
   hub.PreloadImagesOnLoad(std::move(topic), std::move(pairs)).Forget();
@@ -240,7 +239,8 @@ void GameManager::SetUpLevel(int levelIndex) {
     progress.Data.LevelEntered = _currentLevel;
     SaveProgress();
   }
-  _analytics->Send(A::MatchStartAnalyticsEventContext(_currentLevel, Zone::Main, StageCount(_currentLevel), 0));
+  _analytics->Send(
+      A::MatchStartAnalyticsEventContext(_currentLevel, Zone::Main, StageCount(_currentLevel), 0));
   _phase = Phase::Playing;
   _uiManager->OpenGame();
 }
@@ -248,7 +248,8 @@ void GameManager::SetUpLevel(int levelIndex) {
 bool GameManager::SetUpGame(int levelIndex, int stageIndex, bool cache) {
   const auto& level = _gameDataLoaderService->LevelData->Levels.at(static_cast<std::size_t>(levelIndex));
   if (cache) {
-    _cachedResult = std::make_unique<GameSetupResult>(_gameSetupHandler->SetupGame(level, levelIndex, stageIndex));
+    _cachedResult =
+        std::make_unique<GameSetupResult>(_gameSetupHandler->SetupGame(level, levelIndex, stageIndex));
     _cachedLevel = levelIndex;
     _cachedStage = stageIndex;
     return _cachedResult->Success;
@@ -283,8 +284,9 @@ bool GameManager::SetUpGame(int levelIndex, int stageIndex, bool cache) {
   game.SetUpUI(stageIndex, StageCount(_currentLevel));
   int lost = _gameDataLoaderService->ProgressTracker->Data.LostLives;
   game.LivesManager->SetUpLives(std::max(0, _liveAmount - lost), _liveAmount);
-  game.SetupLevelAsync(_activeClueImagePairs, _currentTopic, [this] { OnCorrectClueSelected(); },
-                       [this] { OnWrongClueSelected(); })
+  game.SetupLevelAsync(
+          _activeClueImagePairs, _currentTopic, [this] { OnCorrectClueSelected(); },
+          [this] { OnWrongClueSelected(); })
       .Forget();
   return true;
 }
@@ -372,8 +374,8 @@ void GameManager::OnLevelComplete() {
   hub.Inventory->Save();
   int stages = StageCount(_currentLevel);
   _analytics->Send(A::LevelFinishedAnalyticsEventContext(progress.Data.LevelIndex));
-  _analytics->Send(A::MatchFinishAnalyticsEventContext(_currentLevel, Zone::Main, stages, progress.Data.StageIndex,
-                                                       progress.Data.RefillsUsed));
+  _analytics->Send(A::MatchFinishAnalyticsEventContext(_currentLevel, Zone::Main, stages,
+                                                       progress.Data.StageIndex, progress.Data.RefillsUsed));
   int levels = static_cast<int>(hub.LevelData->Levels.size());
   int next = std::min(progress.Data.LevelIndex + 1, levels - 1);
   progress.Data.LevelIndex = next;
@@ -425,7 +427,9 @@ void GameManager::GiveCoins() {
       ++*index;
     }
   };
-  events->OnComplete = [parts, inventory] { inventory->RemoveFlyingItem(Inventor::ResourceType::Coins, parts->back()); };
+  events->OnComplete = [parts, inventory] {
+    inventory->RemoveFlyingItem(Inventor::ResourceType::Coins, parts->back());
+  };
   auto& levelMenu = *_uiManager->LevelMenu;
   engine::RectTransform* end = nullptr;
   std::optional<glm::vec2> endSize;
@@ -441,8 +445,10 @@ void GameManager::GiveCoins() {
     }
   UIFlySettings settings;
   settings.UIFlyEvents = events;
-  UIFlyRequest request(levelMenu.CurrentLevelRect(), end, std::make_shared<UIFlyerSpriteDto>(_coinSprite.Result()),
-                       static_cast<int>(parts->size()), settings, endSize, spawn, count);
+  UIFlyRequest request(
+      levelMenu.CurrentLevelRect(), end,
+      std::make_shared<UIFlyerSpriteDto>(_assetManager->Data.GetSprite(Inventor::ResourceType::Coins)),
+      static_cast<int>(parts->size()), settings, endSize, spawn, count);
   _uiFly->Run(std::move(request)).Forget();
 }
 
@@ -461,8 +467,8 @@ void GameManager::UpdateClues() {
     if (!row) continue;
     for (const auto& pair : _activeClueImagePairs)
       if (pair.ImgPath == row->ImgPath)
-        if (auto text = _gameSetupHandler->ResolveClueTextByImg(_currentTopic, row->ImgPath,
-                                                                pair.Difficulty.value_or(""), pair.PromptIndex))
+        if (auto text = _gameSetupHandler->ResolveClueTextByImg(
+                _currentTopic, row->ImgPath, pair.Difficulty.value_or(""), pair.PromptIndex))
           row->SetText(*text);
   }
 }
@@ -552,8 +558,8 @@ void GameManager::OnRestart() {
   auto& hub = *_gameDataLoaderService;
   auto& progress = *hub.ProgressTracker;
   int stages = StageCount(_currentLevel);
-  _analytics->Send(A::MatchFailedAnalyticsEventContext(_currentLevel, Zone::Main, stages, progress.Data.StageIndex,
-                                                       progress.Data.RefillsUsed));
+  _analytics->Send(A::MatchFailedAnalyticsEventContext(_currentLevel, Zone::Main, stages,
+                                                       progress.Data.StageIndex, progress.Data.RefillsUsed));
   _analytics->Send(A::MatchStartAnalyticsEventContext(_currentLevel, Zone::Main, stages, 0));
   progress.Data.RefillsUsed = 0;
   hub.PickedClueUsageTracker->ClearAll();
@@ -587,8 +593,9 @@ void GameManager::OnRestart() {
   game.HardCluesFire(ThreeHardClues(_activeClueImagePairs));
   game.LivesManager->SetUpLives(_liveAmount, _liveAmount);
   game.SetUpUI(0, stages);
-  game.RestartLevelAnimated(_activeClueImagePairs, _currentTopic, [this] { OnCorrectClueSelected(); },
-                            [this] { OnWrongClueSelected(); })
+  game.RestartLevelAnimated(
+          _activeClueImagePairs, _currentTopic, [this] { OnCorrectClueSelected(); },
+          [this] { OnWrongClueSelected(); })
       .Forget();
 }
 
@@ -677,8 +684,8 @@ int GameManager::StageCount(int levelIndex) const {
 }
 
 bool GameManager::ThreeHardClues(const std::vector<ClueImagePair>& pairs) {
-  return std::count_if(pairs.begin(), pairs.end(), [](const ClueImagePair& p) { return p.Difficulty == "hard"; }) ==
-         3;
+  return std::count_if(pairs.begin(), pairs.end(),
+                       [](const ClueImagePair& p) { return p.Difficulty == "hard"; }) == 3;
 }
 
 void GameManager::SaveProgress() {

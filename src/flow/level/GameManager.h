@@ -9,7 +9,6 @@
 // Every choice the player makes on a popup or the stage menu is taken once:
 // a second tap before the screen has gone is ignored.
 #pragma once
-#include "engine/assets/AssetHandle.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
@@ -198,7 +197,6 @@ class GameManager : public engine::Component {
   Zelmor::Clockwork::Timers::Supervisor* _supervisor = nullptr;
 
   std::vector<engine::Subscription> _subscriptions;
-  engine::AssetHandle<engine::Sprite> _coinSprite;
   std::function<void(UI::Game::LoseType)> _timerEndBefore;
   engine::Subscription _globalSaveLoaded;
 };

@@ -1,0 +1,67 @@
+// A fresh game on the driver's fixture, in a data directory of its own, and
+// what a journey needs to play it: the screens by id, the stage's answers
+// read from the level flow and tapped on the board, the save files and the
+// analytics events.
+#pragma once
+#include "app/drive/GameFixture.h"
+#include "app/drive/Player.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Quibbel::Game {
+class GameManager;
+}
+
+namespace journeys {
+
+class Journey : public ::testing::Test {
+ protected:
+  Journey();
+  ~Journey() override;
+
+  // Starts the game; `dataDirectory` empty: a new one.
+  void Launch(std::filesystem::path dataDirectory = {});
+  // Closes the game, keeping its data directory.
+  void Close();
+
+  // Waits out the loading screen; false when it stays.
+  bool Loaded();
+  // From a first start: picks English in the language panel and closes it.
+  void ChooseLanguage(const std::string& languageId = "LanguageButton");
+  // The first start up to the level-select screen.
+  void ToLevelSelect();
+
+  Quibbel::Game::GameManager& Flow();
+  Quibbel::Game::GameManager* FindFlow();
+  // The picture addresses of the board's clue targets.
+  std::set<std::string> Answers();
+  // Taps the pictures of every clue still open on the board, in turn.
+  void SolveStage();
+  // Taps one decoy; false when the board has none.
+  bool TapDecoy();
+  // Plays the level from the level-select screen to its level-complete popup.
+  void WinLevel();
+
+  static constexpr int NewWalletTickets = 5;
+  // A picture of the screen now, for a journey that went wrong.
+  void Shot(const std::string& name);
+
+  [[nodiscard]] nlohmann::json Progress() const;
+  [[nodiscard]] nlohmann::json Wallet() const;
+  [[nodiscard]] int Tickets() const;
+  [[nodiscard]] int Coins() const;
+  // How many events of this name were sent.
+  [[nodiscard]] int Sent(const std::string& name) const;
+
+  std::filesystem::path dataDirectory;
+  std::unique_ptr<drive::GameFixture> game;
+  std::unique_ptr<drive::Player> player;
+};
+
+}  // namespace journeys
