@@ -82,6 +82,9 @@ ClueCatalog CluesLoader::Load(std::string_view text) const {
 
 void CluesLoader::FillSelected(ClueCatalog& catalog, std::string_view text) const {
   Json root = ParseObject(text);
+  // Everything is read before anything is set, so that a catalogue that
+  // fails half-way leaves the texts as they were.
+  std::vector<std::pair<ClueRecord*, LanguagePrompts>> found;
   for (auto it = root.begin(); it != root.end(); ++it) {
     std::vector<ClueRecord>* records = catalog.TryGetTopic(it.key());
     if (!records) continue;
@@ -93,11 +96,12 @@ void CluesLoader::FillSelected(ClueCatalog& catalog, std::string_view text) cons
       const std::string name = Optional(clue, "name", path);
       for (auto& record : *records) {
         if (record.name != name) continue;
-        record.prompts.Selected = ReadPrompts(clue, path);
+        found.emplace_back(&record, ReadPrompts(clue, path));
         break;
       }
     }
   }
+  for (auto& [record, prompts] : found) record->prompts.Selected = std::move(prompts);
 }
 
 ClueRecord CluesLoader::ParseRecord(const engine::Json& object) const {

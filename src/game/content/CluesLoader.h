@@ -20,7 +20,8 @@ class CluesLoader {
   [[nodiscard]] ClueCatalog Load(std::string_view text) const;
   // Sets the selected-language texts of every record that `text` names
   // (topic and picture `name` matching exactly). Records it does not name,
-  // and topics the catalogue lacks, are left as they are.
+  // and topics the catalogue lacks, are left as they are. A catalogue that
+  // throws has changed nothing.
   void FillSelected(ClueCatalog& catalog, std::string_view text) const;
   // One clue object; its texts become the default-language ones.
   [[nodiscard]] ClueRecord ParseRecord(const engine::Json& object) const;

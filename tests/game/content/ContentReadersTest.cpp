@@ -127,7 +127,12 @@ TEST(ContentReaders, MalformedCataloguesFail) {
        })
     EXPECT_THROW((void)loader.Load(text), JsonError) << text;
   ClueCatalog catalog = loader.Load(kTwoTopics);
-  EXPECT_THROW(loader.FillSelected(catalog, R"({"fruit": [{"name": "apple"}]})"), JsonError);
+  // A failure half-way has set nothing.
+  EXPECT_THROW(
+      loader.FillSelected(catalog, R"({"fruit": [{"name": "pear", "prompts": {"de": {"easy": ["Birne"]}}},
+                                                        {"name": "apple"}]})"),
+      JsonError);
+  EXPECT_FALSE(catalog.TryGetTopic("fruit")->at(1).prompts.Selected);
   EXPECT_THROW(loader.FillSelected(catalog, R"({"fruit": [{"name": "apple", "prompts": {}}]})"), JsonError);
   // Elements that name no clue of the catalogue are not looked into.
   EXPECT_NO_THROW(loader.FillSelected(catalog, R"({"fruit": [{"name": "kiwi"}], "tools": 3})"));

@@ -140,6 +140,11 @@ struct Wallet : ::testing::Test {
     session = std::make_unique<Session>(provider);
     if (online) Sync();
   }
+  // The stored timers gone, once the writes still queued have landed.
+  void ForgetTimers() {
+    engine::FileWriter::Shared().Flush();
+    engine::File::Delete(dir / "timerSaveData.json");
+  }
   std::string InventoryText() { return engine::File::ReadAll(dir / "inventory.json"); }
 };
 
@@ -190,7 +195,7 @@ TEST_F(Wallet, AfterSeveralPeriodsAwayEachWholePeriodPays_AndTheRestOfThePeriodC
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.way) + " holding " + std::to_string(c.held));
-    engine::File::Delete(dir / "timerSaveData.json");
+    ForgetTimers();
     Open(c.held);
     int full = 0;
     EXPECT_NEAR(session->Left(), kPeriod, 0.01);
@@ -260,7 +265,7 @@ TEST_F(Wallet, ARefillAskedForBeforeTheClockIsThereStartsFromTheClocksTime) {
   // Reaching the cap while waiting drops the wait.
   session.reset();
   Frames(1);
-  engine::File::Delete(dir / "timerSaveData.json");
+  ForgetTimers();
   engine::Reachability::SetNetworkOff(true);
   engine::File::WriteAtomic(dir / "inventory.json", R"({"Items": {"Coins": 0, "Tickets": 4}})");
   session = std::make_unique<Session>(provider);
