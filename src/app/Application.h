@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
+#include "app/installers/SceneContext.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -50,7 +52,7 @@ class Application {
   // The publisher's backend on loopback, unless the setup names one.
   std::unique_ptr<desktop::backend::Backend> backend;
   // Adds the managers and screens to the root scene; set before Start.
-  std::function<void(engine::Scene&)> rootScene;
+  std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> rootScene;
   // The root scene is loaded right after the boot scene, until a loading
   // screen in the boot scene does it.
   bool loadRootScene = true;

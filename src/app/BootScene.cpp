@@ -17,7 +17,8 @@ SceneContext* g_boot = nullptr;
 
 }  // namespace
 
-void BootScene::Register(engine::Engine& engine, std::function<void(engine::Scene&)> root) {
+void BootScene::Register(engine::Engine& engine,
+                         std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> root) {
   SceneContext::InstallHooks();
   engine.scenes.Register(Name, [](engine::Scene&) {
     auto& services = engine::SceneObject::Create("[Services]");
@@ -50,7 +51,7 @@ void BootScene::Register(engine::Engine& engine, std::function<void(engine::Scen
     auto& context = engine::SceneObject::Create("[RootContext]");
     auto& sceneContext = context.AddComponent<SceneContext>();
     sceneContext.parent = Container();
-    if (root) root(scene);
+    if (root) root(scene, sceneContext);
   });
 }
 

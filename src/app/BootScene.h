@@ -4,6 +4,7 @@
 // screen, and stays for the run. The root scene, loaded beside it, holds the
 // managers and the screens; its context hangs from the boot scene's.
 #pragma once
+#include "app/installers/SceneContext.h"
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
@@ -19,8 +20,11 @@ class BootScene {
 
   // Registers both scenes with the engine and routes scene loads through
   // their contexts. `root` adds the managers and the screens to the root
-  // scene (its context is made before); none leaves the root scene empty.
-  static void Register(engine::Engine& engine, std::function<void(engine::Scene&)> root = {});
+  // scene, and the manager installer to its context; none leaves the root
+  // scene empty.
+  static void Register(
+      engine::Engine& engine,
+      std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> root = {});
   // The boot scene's container, once it is built.
   static engine::Container* Container();
 };

@@ -14,6 +14,7 @@
 #include "game/storage/GlobalSave.h"
 #include "support/Paths.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using Quibbel::Localization::LanguageCode;
@@ -106,6 +107,22 @@ TEST_F(LanguageSwitch, EveryLanguageHasItsFontsWithEveryStyleAndTheOtherScriptsB
   EXPECT_GT(english.MaterialFor(FontStyle::White_ThickBlackOutline).outlineWidth,
             english.MaterialFor(FontStyle::White_Blackoutline).outlineWidth);
   EXPECT_EQ(english.MaterialFor(FontStyle::White).outlineWidth, 0.0f);
+}
+
+TEST_F(LanguageSwitch, EveryLanguagesNameShowsInEveryLanguagesFont) {
+  std::string names;
+  for (const auto& entry : assets->Data.Clues) names += entry.Name + " ";
+  auto& label = MakeText(false);
+  label.text->SetText(names);
+  game->Frame();  // its Start
+  for (auto code : Quibbel::Localization::AllLanguages) {
+    auto switching = localization->SetLocale(code);
+    ASSERT_TRUE(RunUntil([&] { return switching.IsCompleted(); }));
+    std::string missing;
+    for (char32_t c : label.text->missingCharacters())
+      missing += " U+" + fmt::format("{:04X}", static_cast<unsigned>(c));
+    EXPECT_EQ(missing, "") << "in language " << static_cast<int>(code) << ": " << names;
+  }
 }
 
 TEST_F(LanguageSwitch, ATextTakesItsLanguagesFontAtOnceAndKeepsItsOwnWhereItOverrides) {

@@ -2,7 +2,6 @@
 
 #include "engine/locale/Localization.h"
 
-
 namespace Quibbel::AssetManagement {
 
 AssetDataRecord AssetDataRecord::Shipped() {
@@ -11,7 +10,8 @@ AssetDataRecord AssetDataRecord::Shipped() {
   for (auto code : Localization::AllLanguages) {
     LanguageEntry entry;
     entry.Code = code;
-    entry.ClueReference.address = "Assets/Content/clues/" + std::string(Localization::FileCode(code)) + ".json";
+    entry.ClueReference.address =
+        "Assets/Content/clues/" + std::string(Localization::FileCode(code)) + ".json";
     entry.Name = locales.at(static_cast<std::size_t>(code)).name;
     record.Clues.push_back(std::move(entry));
   }

@@ -20,7 +20,8 @@ void AssetManager::Awake() {
 }
 
 engine::Task<> AssetManager::LoadFonts() {
-  if (Data.LanguageFonts.empty()) Data.LanguageFonts = co_await Localization::Font::LanguageFontLoader::Load();
+  if (Data.LanguageFonts.empty())
+    Data.LanguageFonts = co_await Localization::Font::LanguageFontLoader::Load();
   FontsLoaded = true;
 }
 

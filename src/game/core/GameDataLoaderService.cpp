@@ -337,6 +337,7 @@ engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
 }
 
 engine::Task<> GameDataLoaderService::PreloadImages() {
+  std::erase_if(_background, [](const engine::Task<>& task) { return task.IsCompleted(); });
   if (!LevelData || !ProgressTracker || !ClueCatalog) co_return;
   const auto token =
       _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};

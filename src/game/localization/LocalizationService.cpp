@@ -64,6 +64,10 @@ engine::Task<> LocalizationService::SetLocale(LanguageCode localID) {
     engine::Log::Warning("[LocalizationService] Unknown language {}", static_cast<int>(localID));
     co_return;
   }
+  if (!_gameDataLoaderService->GlobalSave) {
+    engine::Log::Warning("[LocalizationService] The saves are not loaded yet; the language stays");
+    co_return;
+  }
   auto& save = *_gameDataLoaderService->GlobalSave;
   if (localID == Current()) co_return;
   save.ChangeLanguage(static_cast<int>(localID));
