@@ -65,6 +65,10 @@ void ParticleRenderer::Step(float dt) {
 void ParticleRenderer::Update() {
   Graphic::Update();
   if (!_system || _system->isPaused()) return;
+  if (!_prewarmed && _system->isPlaying()) {
+    _prewarmed = true;
+    if (prewarm > Seconds{0}) Prewarm(prewarm);
+  }
   float dt = _system->main.useUnscaledTime ? UnscaledDeltaTime() : DeltaTime();
   Step(dt * _system->main.simulationSpeed);
 }

@@ -37,6 +37,9 @@ class ParticleRenderer : public Graphic {
   float fadeOut = 0.3f;
   // Births beyond this many living particles are dropped.
   int maxParticles = 200;
+  // Run this long at once when the system first plays, so that a steady
+  // stream is already in full flow the first time it is seen.
+  Seconds prewarm{0};
 
   // Runs the system and its particles for `time` now, so that a layer
   // shows full the first time it is seen.
@@ -61,6 +64,7 @@ class ParticleRenderer : public Graphic {
   Ref<ParticleSystem> _system;
   Subscription _burst;
   std::vector<Particle> _particles;
+  bool _prewarmed = false;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "scenes/theme/Theme.h"
 #include "scenes/theme/ThemeSprites.h"
 #include "screens/background/BackgroundManager.h"
+#include "screens/background/BackgroundMusic.h"
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +57,7 @@ engine::ui::CanvasGroup& Sparkles(engine::Transform& parent, std::string name, g
   particles.endColor = {1, 0.93f, 0.75f, alpha};
   particles.fadeIn = 0.2f;
   particles.fadeOut = 0.35f;
+  particles.prewarm = engine::Seconds{10};
   return group;
 }
 
@@ -70,6 +72,7 @@ UI::Background::BackgroundManager& BackgroundLayout::Build() {
   auto& backdrop = sky.AddComponent<MenuBackdrop>();
 
   auto& manager = root.AddComponent<UI::Background::BackgroundManager>();
+  root.AddComponent<UI::Background::BackgroundMusic>();
   manager.backgroundImage = &backdrop;
   manager.time = engine::Seconds{0.6};
   manager.appearEase = engine::Ease::OutCubic;

@@ -50,7 +50,7 @@ UI::Header::Header& HeaderLayout::Build(engine::Transform& parent) {
   float left = Theme::Margin + IconSide * 0.35f + PillSize.x / 2;
   auto coins = Pill(bar.transform(), "coinsText", "coin", {left, -Theme::SpaceXL - PillSize.y / 2});
   auto tickets = Pill(bar.transform(), "ticketsText", "ticket",
-                      {left + PillSize.x + Theme::SpaceXL, -Theme::SpaceXL - PillSize.y / 2});
+                      {left + PillSize.x + Theme::SpaceXL + Theme::SpaceM, -Theme::SpaceXL - PillSize.y / 2});
   header.coinsText = coins.text;
   header.ticketsText = tickets.text;
   header.CoinsRect = coins.icon;

@@ -23,6 +23,21 @@ class LevelMenu;
 namespace Quibbel::UI::Settings {
 class SettingsMenu;
 }
+namespace Quibbel::UI::Popups::LevelComplete {
+class LevelCompletePopUp;
+}
+namespace Quibbel::UI::Popups::LevelFailed {
+class LevelFailedPopUp;
+}
+namespace Quibbel::UI::Popups::ADInterstitial {
+class AdInterstitialPopUp;
+}
+namespace Quibbel::UI::Popups::RefillTickets {
+class RefillTicketsPopUp;
+}
+namespace Quibbel::UI::Popups::LeaveConfirm {
+class LeaveConfirmPopUp;
+}
 
 namespace Quibbel::UI {
 
@@ -36,7 +51,15 @@ class UIManager : public engine::Component {
   engine::Ref<LevelSelect::LevelMenu> LevelMenu;
   IPlayScreen* GameMenu = nullptr;
   engine::Ref<Settings::SettingsMenu> SettingsMenu;
+  // What the router itself asks of the popups.
   IRouterPopups* Popups = nullptr;
+  // Every popup, for the game flow to reach through the router; the router
+  // only holds them.
+  engine::Ref<Popups::LevelComplete::LevelCompletePopUp> LevelCompletePopUp;
+  engine::Ref<Popups::LevelFailed::LevelFailedPopUp> LevelFailedPopUp;
+  engine::Ref<Popups::ADInterstitial::AdInterstitialPopUp> AdInterstitialPopUp;
+  engine::Ref<Popups::RefillTickets::RefillTicketsPopUp> RefillTicketsPopUp;
+  engine::Ref<Popups::LeaveConfirm::LeaveConfirmPopUp> LeaveConfirmPopUp;
   engine::Ref<engine::RectTransform> CanvasRectTransform;
 
   engine::Ref<engine::RectTransform> levelMenuRect, gameMenuRect, settingsMenuRect;

@@ -27,6 +27,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiNodes.h"
 #include "engine/ui/UiSystem.h"
@@ -131,6 +132,7 @@ struct MenuScreens : ::testing::Test {
     Settle();
   }
   void ShowSettings(bool languagePanel) {
+    menu->ChangeBG();  // the background turns to its clouds, as when the router slides
     menu->levelWindow->SetActive(false);
     settingsScreen.menu->Owner().SetActive(true);
     settingsScreen.menu->Show({});
@@ -184,7 +186,25 @@ TEST_F(MenuScreens, LevelSelectFitsInEveryLanguage) {
   }
 }
 
+TEST_F(MenuScreens, RefusedPlayAndTheAdvanceFitInEveryLanguage) {
+  levels.clock = false;
+  for (int language = 0; language < 10; ++language) {
+    Language(language);
+    menu->playButton->Press();
+    Frames(40);  // risen and resting
+    CheckScreen("no connection");
+    if (language == 0 || language == 1 || language == 2 || language == 8) Shoot("no-connection");
+    Settle();
+  }
+  menu->ShowAnimated();
+  Frames(100);  // the old node completed, the strip on its way down
+  CheckScreen("advance");
+  Shoot("advance");
+}
+
 TEST_F(MenuScreens, SettingsAndLanguagesFitInEveryLanguage) {
+  settings.sounds = false;  // one switch off
+  settingsScreen.menu->Init();
   ShowSettings(false);
   for (int language = 0; language < 10; ++language) {
     Language(language);
