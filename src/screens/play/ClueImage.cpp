@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 namespace Quibbel::UI::Game {
 
 using namespace std::chrono_literals;
@@ -50,7 +52,7 @@ void ClueImage::OnClick() {
     return;
   }
   if (_satellite && !_satellite->Available()) {
-    if (auto* popup = noInternetPopUp.Get()) popup->Show({});
+    ShowPopup(noInternetPopUp.Get());
     return;
   }
   Answer();
@@ -90,7 +92,7 @@ void ClueImage::SetAsButton() {
 void ClueImage::ShowCorrect() {
   if (auto* bg = background.Get()) Tween::Color(*bg, correctColor, 0.5s);
   if (auto* mark = correctMark.Get()) mark->SetActive(true);
-  if (auto* popup = correctPopUp.Get()) popup->Show({});
+  ShowPopup(correctPopUp.Get());
   DisableButton(true);
   PlayGameSound(&ZelmorDurmeckAudio::Sounds::Correct, this);
 }
@@ -98,9 +100,27 @@ void ClueImage::ShowCorrect() {
 void ClueImage::ShowWrong() {
   if (auto* bg = background.Get()) Tween::Color(*bg, wrongColor, 0.5s);
   if (auto* mark = wrongMark.Get()) mark->SetActive(true);
-  if (auto* popup = heartPopUp.Get()) popup->Show({});
+  ShowPopup(heartPopUp.Get());
   DisableButton(true);
   PlayGameSound(&ZelmorDurmeckAudio::Sounds::Incorrect, this);
+}
+
+void ClueImage::ShowPopup(Components::InfoPopup* popup) {
+  if (!popup) return;
+  auto* layer = popupLayer.Get();
+  if (!layer) {
+    popup->Show({});
+    return;
+  }
+  auto lifted =
+      std::find_if(_lifted.begin(), _lifted.end(), [&](const Lifted& l) { return l.popup.Get() == popup; });
+  if (lifted == _lifted.end()) {
+    _lifted.push_back({popup, popup->transform().localPosition()});
+    lifted = _lifted.end() - 1;
+    popup->transform().SetParent(layer, false);
+  }
+  popup->Move(transform().TransformPoint(lifted->home));
+  popup->Show({});
 }
 
 void ClueImage::DisableButton(bool permanent) {
@@ -124,6 +144,9 @@ void ClueImage::OnDestroy() {
     Tween::Kill(*bg);
   }
   if (auto* badge = zoom.Get()) Tween::Kill(badge->transform());
+  // Messages lent to the popup layer go with their tile.
+  for (auto& lifted : _lifted)
+    if (auto* popup = lifted.popup.Get()) engine::Destroy(popup->Owner());
   _click.Reset();
 }
 

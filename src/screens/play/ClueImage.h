@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -43,6 +44,10 @@ class ClueImage : public engine::Component {
   // What sets a found or a wrong tile apart besides its colour: a tick or a
   // cross drawn over the picture. Optional.
   engine::Ref<engine::SceneObject> correctMark, wrongMark;
+  // Where the messages fly, above the board's clipping, so that one rising
+  // off a tile at the board's edge is seen whole. Optional: without it they
+  // stay on the tile.
+  engine::Ref<engine::Transform> popupLayer;
   engine::Color correctColor{0.35f, 0.8f, 0.35f, 1};
   engine::Color wrongColor{0.9f, 0.3f, 0.3f, 1};
   float zoomPeakScale = 1.08f;
@@ -76,7 +81,14 @@ class ClueImage : public engine::Component {
  private:
   // Runs the answer action unless the tile has answered or is disabled.
   void Answer();
+  // Shows a message at its place on the tile, from the popup layer.
+  void ShowPopup(Components::InfoPopup* popup);
 
+  struct Lifted {
+    engine::Ref<Components::InfoPopup> popup;
+    glm::vec3 home;  // its local position on the tile
+  };
+  std::vector<Lifted> _lifted;
   bool _zoomMode = false;
   bool _permanent = false;
   bool _listening = false;

@@ -66,6 +66,7 @@ ClueImage& ClueManager::CreateClueImage(const std::string& topic, const std::str
   auto* tile = Find<ClueImage>(object);
   if (!tile) throw std::logic_error("The tile template has no ClueImage");
   _activeImageClues.emplace_back(tile);
+  tile->popupLayer = popupLayer;
   tile->OnZoomClick.Add(*this, [onZoom](ClueImage::Action accept, ClueImage::Picture picture) {
     if (onZoom) onZoom(std::move(accept), std::move(picture));
   });
@@ -88,6 +89,9 @@ engine::Task<> ClueManager::LoadSpriteAsync(std::string topic, std::string imgPa
                                             engine::Ref<ClueImage> tile) {
   if (!_gameDataLoaderService) co_return;
   auto picture = co_await _gameDataLoaderService->LoadSpriteForAsync(topic, imgPath);
+  // The tile says which picture it shows, for the test driver's view of the board.
+  if (picture && picture->name.empty())
+    picture->name = Quibbel::Core::GameDataLoaderService::PictureKey(imgPath);
   // A load that ends after its tile has gone shows nowhere.
   if (auto* t = tile.Get(); t && picture) t->SetSprite(std::move(picture));
 }

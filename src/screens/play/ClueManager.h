@@ -46,6 +46,8 @@ class ClueManager : public engine::Component {
   engine::Ref<engine::RectTransform> backgroundImage;
   // Shown while the board scrolls, so that it shows that it does. Optional.
   engine::Ref<engine::SceneObject> scrollHint;
+  // Handed to every tile: where its messages fly (ClueImage::popupLayer).
+  engine::Ref<engine::Transform> popupLayer;
   int scrollEnabledImageCount = 9;  // the most tiles that fit without scrolling
 
   [[nodiscard]] const std::vector<engine::Ref<Clue>>& ActiveClues() const { return _activeClues; }

@@ -57,6 +57,7 @@ void ZoomManager::OpenZoomWindow(std::shared_ptr<engine::Sprite> sprite, Callbac
   ++_openCount;
   _windowOpen = true;
   if (auto* b = acceptZoomButton.Get()) b->SetInteractable(true);
+  if (auto* window = zoomWindow.Get()) window->SetActive(true);
   if (auto* panel = panelScaleAnim.Get()) panel->Show({});
 }
 
@@ -70,6 +71,7 @@ void ZoomManager::CloseZoomWindow() {
     if (closing != _openCount) return;  // a newer window took its place
     if (auto* image = zoomImage.Get()) image->SetSprite(nullptr);
     _onZoomAccept = nullptr;
+    if (auto* window = zoomWindow.Get()) window->SetActive(false);
   };
   if (auto* panel = panelScaleAnim.Get())
     panel->Hide(forget);

@@ -40,6 +40,9 @@ class ZoomManager : public engine::Component {
   engine::Ref<engine::SceneObject> normalZoomImage, selectedZoomImage;
   engine::Ref<Utility::UIButtonScaleAnim> zoomScale;
   engine::Ref<Utility::PanelScaleAnim> panelScaleAnim;
+  // The whole window with the dimmer that keeps the board from taps while it
+  // is up; shown with the pop-in and put away once the pop-out ends. Optional.
+  engine::Ref<engine::SceneObject> zoomWindow;
 
   void ToggleZoomMode();
   void EnableZoomMode();

@@ -1,10 +1,10 @@
 #include "screens/play/stages/StageMenu.h"
 
-#include "engine/locale/Localization.h"
+#include "screens/widgets/LocalizedText.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Scheduler.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
 
 namespace Quibbel::UI::Game::Stages {
 
@@ -58,8 +58,8 @@ void StageMenu::Show(int stagesCompleted, int totalStages) {
 void StageMenu::UpdateStageText(int stagesCompleted, int totalStages) {
   _shownCompleted = stagesCompleted;
   _shownTotal = totalStages;
-  if (auto* text = stageText.Get())
-    text->SetText(engine::Localization::Get(StringTable, stageTextKey, stagesCompleted, totalStages));
+  if (auto* text = localizedStringEvent.Get())
+    text->Set(stageTextKey, {std::to_string(stagesCompleted), std::to_string(totalStages)});
 }
 
 engine::Task<> StageMenu::StageSequnce(int completedStage) {

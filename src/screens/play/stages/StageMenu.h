@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Text;
+namespace Quibbel::UI::Components {
+class LocalizedText;
 }
 
 namespace Quibbel::UI::Game::Stages {
@@ -22,9 +22,8 @@ class StageMenu : public engine::Component {
   engine::Ref<engine::ui::Button> nextStageButton;
   std::vector<engine::Ref<StageMenuButton>> stageMenuButtons;  // at least 5
   engine::Ref<engine::SceneObject> stagesHolder;
-  // The counter: a localised text with the arguments (completed, total).
-  engine::Ref<engine::ui::Text> stageText;
-  static constexpr const char* StringTable = "Game";
+  // The counter: an interface text that takes (completed, total).
+  engine::Ref<Components::LocalizedText> localizedStringEvent;
   std::string stageTextKey = "stage.counter";
 
   engine::Event<> OnNextStage;

@@ -1,0 +1,352 @@
+// The play screen as the player sees it, built from its layout with the
+// baked pictures and fonts and the shipped clues: every text fits in every
+// language, every button is large enough to hit, the driver finds its ids,
+// and a popup keeps the board beneath it from taps. With QUIBBEL_SHOTS set to
+// a folder the screen is also drawn there, at phone and tablet sizes.
+#include "../../screens/MenuFakes.h"
+
+#include "scenes/background/BackgroundLayout.h"
+#include "scenes/play/GameMenuLayout.h"
+#include "scenes/theme/ThemeFonts.h"
+#include "screens/background/BackgroundManager.h"
+#include "screens/router/UIManager.h"
+#include "screens/widgets/InfoPopup.h"
+
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Assets.h"
+#include "game/core/ApplicationCancellationSource.h"
+#include "game/core/GameDataLoaderService.h"
+#include "game/core/SessionCancellationSource.h"
+#include "game/localization/LocalizationService.h"
+#include "game/publishing/RemoteGameConfig.h"
+#include "game/storage/ProgressTracker.h"
+#include "runtime/clockwork/ProcessManager.h"
+#include "runtime/clockwork/TimerRepository.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/DateTime.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/io/DataDirectory.h"
+#include "engine/io/FileWriter.h"
+#include "engine/locale/Localization.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiNodes.h"
+#include "engine/ui/UiSystem.h"
+#include "support/Paths.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace Quibbel;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const LanguageFiles[] = {"en", "ja", "de", "fr", "ko", "es", "br", "zh", "ru", "lt"};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void LoadStrings() {
+  const auto& locales = engine::Localization::AvailableLocales();
+  for (std::size_t i = 0; i < locales.size(); ++i)
+    engine::Localization::LoadTables(
+        locales[i].code,
+        std::string("{\"") + std::string(Localization::LocalizationService::StringTable) + "\": " +
+            ReadFile(test::SourceDir() / "assets/strings" / (std::string(LanguageFiles[i]) + ".json")) + "}");
+}
+
+// A hard board of the language's catalogue: twelve pictures of one topic,
+// three of them with the longest clues the language has for them.
+std::vector<Game::ClueImagePair> HardBoard(int language, const std::string& topic) {
+  const auto path = test::SourceDir() / "assets/clues" / (std::string(LanguageFiles[language]) + ".json");
+  if (!fs::exists(path)) return {};
+  auto catalogue = nlohmann::json::parse(ReadFile(path));
+  struct Candidate {
+    std::size_t length;
+    std::string text, img;
+  };
+  std::vector<Candidate> all;
+  std::vector<std::string> pictures;
+  for (auto& record : catalogue.at(topic)) {
+    pictures.push_back(record.at("img"));
+    std::string longest;
+    for (auto& [lang, prompts] : record.at("prompts").items())
+      for (auto* kind : {"easy", "hard"})
+        for (auto& p : prompts.value(kind, nlohmann::json::array()))
+          if (p.get<std::string>().size() > longest.size()) longest = p;
+    all.push_back({longest.size(), longest, record.at("img")});
+  }
+  std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.length > b.length; });
+  std::vector<Game::ClueImagePair> pairs;
+  for (int i = 0; i < 3; ++i)
+    pairs.push_back({all[static_cast<std::size_t>(i)].img, all[static_cast<std::size_t>(i)].text, "hard", 0});
+  for (auto& img : pictures) {
+    if (pairs.size() >= 12) break;
+    if (std::none_of(pairs.begin(), pairs.end(), [&](auto& p) { return p.ImgPath == img; }))
+      pairs.push_back({img, std::nullopt, std::nullopt, -1});
+  }
+  std::rotate(pairs.begin(), pairs.begin() + 3, pairs.begin() + 7);  // targets among the decoys
+  return pairs;
+}
+
+class TimeProvider : public Zelmor::Clockwork::IDateTimeProvider {
+ public:
+  std::shared_ptr<engine::TaskSource<>> pending;
+  engine::DateTime Now() const override { return engine::WallClock::UtcNow(); }
+  engine::Task<> Sync() override {
+    pending = std::make_shared<engine::TaskSource<>>();
+    return pending->GetTask();
+  }
+};
+
+struct PlayScreen : ::testing::Test {
+  engine::Engine e;
+  engine::Renderer renderer{e};
+  engine::ui::UiSystem ui{e, &renderer};
+  fs::path dir = [] {
+    auto d = test::TempDir();
+    engine::DataDirectory::Set(d);
+    return d;
+  }();
+  std::shared_ptr<TimeProvider> provider = std::make_shared<TimeProvider>();
+  Quillfox::Storage::TimerSaveManager timerStore;
+  Quillfox::Clockwork::TimerRepository timers{timerStore};
+  Core::CancellationTokens::ApplicationCancellationSource application;
+  Core::CancellationTokens::SessionCancellationSource session{application};
+  Core::GameDataLoaderService hub;
+  RemoteGameConfig config;
+  engine::Container container;
+  test::FakeSaves saves;
+  Zelmor::Clockwork::Satellite* clock = nullptr;
+  UI::Game::GameMenu* menu = nullptr;
+  int correct = 0, wrong = 0;
+
+  PlayScreen() {
+    engine::Localization::Reset();
+    engine::Reachability::Reset();
+    engine::WallClock::SetSource([this] {
+      return engine::DateTime::FromUnixSeconds(1'790'000'000) +
+             engine::Seconds64(e.time.unscaledTime.count());
+    });
+    engine::Assets::SetRoot(fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets");
+    engine::SpriteLoader::Register();
+    engine::Input::SetScreenSize({540, 960});
+    LoadStrings();
+    hub.ProgressTracker = std::make_unique<LevelsData::ProgressTracker>();
+    hub.ProgressTracker->Data.LevelIndex = 4;
+
+    e.BeginBuild();
+    auto& processes = engine::SceneObject::Create("Processes").AddComponent<Quillfox::Core::ProcessManager>();
+    auto& clockObject = engine::SceneObject::Create("Clock");
+    clockObject.SetActive(false);
+    clock = &clockObject.AddComponent<Zelmor::Clockwork::Satellite>();
+    auto& supervisor = engine::SceneObject::Create("Supervisor", &clockObject.transform())
+                           .AddComponent<Zelmor::Clockwork::Timers::Supervisor>();
+    // The menu's sky behind, as in the game.
+    auto& background = Scenes::BackgroundLayout::Build();
+    auto& root = engine::SceneObject::CreateRect("UI", nullptr);
+    root.AddComponent<engine::ui::Canvas>();
+    auto& router = root.AddComponent<UI::UIManager>();
+    background.Construct(router, saves);
+    root.AddComponent<Scenes::ThemeFonts>();
+    menu = &Scenes::GameMenuLayout::Build(root.transform());
+    container.Bind<Zelmor::Clockwork::Satellite>().FromInstance(*clock).AsSelf();
+    container.Bind<Zelmor::Clockwork::Timers::Supervisor>().FromInstance(supervisor).AsSelf();
+    container.Bind<Quillfox::Clockwork::TimerRepository>().FromInstance(timers).AsSelf();
+    container.Bind<Core::CancellationTokens::SessionCancellationSource>().FromInstance(session).AsSelf();
+    container.Bind<Core::GameDataLoaderService>().FromInstance(hub).AsSelf();
+    e.Wake(e.EndBuild(), &container);
+    menu->LevelTimer->config = &config;
+
+    clock->Construct(processes, provider);
+    supervisor.Construct(*clock, processes, {});
+    clockObject.SetActive(true);
+    Frames(2);
+    provider->pending->SetResult();
+  }
+  ~PlayScreen() override {
+    engine::FileWriter::Shared().Flush();
+    engine::DataDirectory::Reset();
+    engine::WallClock::Reset();
+    engine::Reachability::Reset();
+    engine::Localization::Reset();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) e.Frame(engine::Seconds{1.0 / 60});
+  }
+  void Settle(int atLeast = 90) {
+    for (int i = 0; i < 900 && (engine::Assets::InFlight() > 0 || i < atLeast); ++i) {
+      Frames(1);
+      if (engine::Assets::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  // A stage set up the way the game flow does it.
+  void Stage(std::vector<Game::ClueImagePair> pairs, int stage, int stages) {
+    menu->LevelTimer->StopTime(true);
+    menu->HardCluesFire(true);
+    menu->SetUpUI(stage, stages);
+    menu->SetUpLives(4, 5);
+    menu->Show(false, 0.0f);
+    menu->SetupLevelAsync(
+            std::move(pairs), "animals", [this] { ++correct; }, [this] { ++wrong; })
+        .Forget();
+    menu->Animate(0.0f).Forget();
+    Settle();
+  }
+
+  std::vector<engine::ui::UiNode> Nodes(const std::string& id) {
+    std::vector<engine::ui::UiNode> found;
+    for (auto& node : engine::ui::UiNodes::List())
+      if (node.id == id) found.push_back(node);
+    return found;
+  }
+  void Tap(const engine::ui::UiNode& node) {
+    const glm::vec2 at{node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
+    engine::Input::Push({engine::PointerEvent::Kind::Down, 0, at});
+    Frames(1);
+    engine::Input::Push({engine::PointerEvent::Kind::Up, 0, at});
+    Frames(1);
+  }
+
+  void CheckScreen(const std::string& screen) {
+    engine::ui::UiSystem::UpdateCanvases();
+    float units = 0;
+    for (auto* canvas : engine::ui::Canvas::All())
+      if (canvas->isRootCanvas() && !canvas->fillWindow) units = canvas->unitsPerPixel();
+    for (const auto& node : engine::ui::UiNodes::List()) {
+      EXPECT_FALSE(node.overflow) << screen << ": " << node.id << " \"" << node.text.value_or("") << "\" in "
+                                  << engine::Localization::SelectedLocale().code;
+      if (node.tappable) {
+        EXPECT_GE(node.rect.z * units, 119.5f) << screen << ": " << node.id << " is too narrow to hit";
+        EXPECT_GE(node.rect.w * units, 119.5f) << screen << ": " << node.id << " is too low to hit";
+      }
+    }
+  }
+
+  void Shoot(const std::string& name) {
+    const char* folder = std::getenv("QUIBBEL_SHOTS");
+    if (!folder) return;
+    auto context = engine::OffscreenContext::Create();
+    if (!context) return;
+    for (glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 2400}, glm::ivec2{768, 1024}}) {
+      engine::Input::SetScreenSize(size);
+      Frames(2);
+      renderer.AttachContext(size);
+      engine::ui::UiSystem::UpdateCanvases();
+      auto image = renderer.RenderToImage(size);
+      renderer.DetachContext();
+      if (image)
+        engine::WritePng(fs::path(folder) / (name + "-" + engine::Localization::SelectedLocale().code + "-" +
+                                             std::to_string(size.x) + "x" + std::to_string(size.y) + ".png"),
+                         *image);
+    }
+    engine::Input::SetScreenSize({540, 960});
+    Frames(2);
+  }
+};
+
+}  // namespace
+
+TEST_F(PlayScreen, AHardBoardFitsInEveryLanguage) {
+  for (int language = 0; language < 10; ++language) {
+    auto pairs = HardBoard(language, "wildanimals");
+    if (pairs.empty()) continue;  // that catalogue is still being written
+    engine::Localization::SelectLocale(language);
+    menu->ClearCurrentLevel();
+    Stage(pairs, 2, 5);
+    ASSERT_EQ(Nodes("Clue").size(), 3u);
+    ASSERT_EQ(Nodes("ClueImage").size(), 12u);
+    CheckScreen("play");
+    if (language == 0 || language == 1 || language == 2 || language == 8) Shoot("play");
+  }
+}
+
+TEST_F(PlayScreen, TheDriverFindsTheBoardAndAPopupKeepsItFromTaps) {
+  Stage(HardBoard(0, "fruit"), 0, 5);
+  auto tiles = Nodes("ClueImage");
+  ASSERT_EQ(tiles.size(), 12u);
+  EXPECT_TRUE(tiles[0].tappable);
+  EXPECT_EQ(tiles[0].picture.value_or(""), "Assets/Art/Images/" + HardBoard(0, "fruit")[0].ImgPath);
+  EXPECT_TRUE(menu->ClueManager->scrollHint->activeSelf());  // twelve pictures scroll, and it shows
+  EXPECT_EQ(Nodes("GameMenu.stageText").at(0).text, "1/5");
+  EXPECT_TRUE(Nodes("GameMenu.leaveButton").at(0).tappable);
+  EXPECT_FALSE(Nodes("LevelTimer.timerText").empty());
+
+  // Zoom in on a tile: the window covers the board, and its accept answers.
+  Tap(Nodes("ZoomManager.zoomButton").at(0));
+  Tap(Nodes("ClueImage").at(0));
+  Settle(30);
+  EXPECT_EQ(correct + wrong, 0);
+  for (auto& tile : Nodes("ClueImage")) EXPECT_FALSE(tile.tappable);
+  Shoot("zoom");
+  auto accept = Nodes("ZoomManager.acceptZoomButton");
+  ASSERT_EQ(accept.size(), 1u);
+  ASSERT_TRUE(accept[0].tappable);
+  Tap(accept[0]);
+  Tap(accept[0]);
+  Settle(30);
+  EXPECT_EQ(correct + wrong, 1);
+  EXPECT_TRUE(Nodes("ZoomManager.acceptZoomButton").empty());
+  EXPECT_TRUE(Nodes("ClueImage").at(1).tappable);
+}
+
+TEST_F(PlayScreen, TheStageMenuTakesTheBoardsPlaceAndItsButtonGoesOnOnce) {
+  Stage(HardBoard(0, "vehicles"), 0, 5);
+  int next = 0;
+  menu->StageMenu->OnNextStage.Add([&] { ++next; });
+  menu->DisableGameMenu();
+  menu->ShowStageMenu(1, 5, [this] { menu->ClearCurrentLevel(); });
+  Settle(120);
+  EXPECT_TRUE(Nodes("ClueImage").empty());
+  EXPECT_EQ(Nodes("StageMenu.stageText").at(0).text, "1 of 5 stages done");
+  CheckScreen("stage menu");
+  Shoot("stage-menu");
+  auto button = Nodes("StageMenu.nextStageButton");
+  ASSERT_EQ(button.size(), 1u);
+  Tap(button[0]);
+  Tap(button[0]);
+  EXPECT_EQ(next, 1);
+}
+
+TEST_F(PlayScreen, RightAndWrongShowInShapeAsWellAsColour) {
+  auto pairs = HardBoard(0, "sealife");
+  Stage(pairs, 1, 5);
+  auto& tiles = menu->ClueManager->ActiveImageClues();
+  const auto target =
+      std::find_if(pairs.begin(), pairs.end(), [](auto& p) { return !p.IsDecoy(); }) - pairs.begin();
+  const auto decoy =
+      std::find_if(pairs.begin(), pairs.end(), [](auto& p) { return p.IsDecoy(); }) - pairs.begin();
+  Tap(Nodes("ClueImage").at(static_cast<std::size_t>(target)));
+  Tap(Nodes("ClueImage").at(static_cast<std::size_t>(decoy)));
+  EXPECT_EQ(correct, 1);
+  EXPECT_EQ(wrong, 1);
+  Frames(20);  // the broken heart is on its way off the tile
+  EXPECT_TRUE(tiles[static_cast<std::size_t>(target)]->correctMark->activeSelf());
+  EXPECT_FALSE(tiles[static_cast<std::size_t>(target)]->wrongMark->activeSelf());
+  EXPECT_TRUE(tiles[static_cast<std::size_t>(decoy)]->wrongMark->activeSelf());
+  EXPECT_TRUE(tiles[static_cast<std::size_t>(decoy)]->heartPopUp->Owner().activeSelf());
+  Shoot("answers");
+  Settle(60);
+  // The found clue keeps its tick.
+  EXPECT_EQ(menu->ClueManager->ActiveClues()[0]->checkmark->transform().localScale.x, 1);
+}
