@@ -12,6 +12,7 @@
 #include "scenes/pieces/Label.h"
 #include "scenes/pieces/Rect.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/theme/ThemeFonts.h"
 #include "scenes/theme/ThemeSprites.h"
 #include "screens/loading/RootSceneLoader.h"
 #include "screens/widgets/ProgressBar.h"
@@ -28,12 +29,13 @@ std::shared_ptr<engine::Sprite> SkyStrip() {
   for (int y = 0; y < Height; ++y) {
     float t = static_cast<float>(y) / (Height - 1);
     auto c = Theme::SkyTop + (Theme::SkyBottom - Theme::SkyTop) * t;
-    image.Set(0, y,
-              {static_cast<std::uint8_t>(std::lround(c.r * 255)), static_cast<std::uint8_t>(std::lround(c.g * 255)),
-               static_cast<std::uint8_t>(std::lround(c.b * 255)), 255});
+    image.Set(
+        0, y,
+        {static_cast<std::uint8_t>(std::lround(c.r * 255)), static_cast<std::uint8_t>(std::lround(c.g * 255)),
+         static_cast<std::uint8_t>(std::lround(c.b * 255)), 255});
   }
-  auto texture =
-      std::make_shared<engine::Texture>(std::move(image), engine::TextureSettings{engine::TextureFilter::Bilinear});
+  auto texture = std::make_shared<engine::Texture>(std::move(image),
+                                                   engine::TextureSettings{engine::TextureFilter::Bilinear});
   return engine::Sprite::Create(std::move(texture));
 }
 
@@ -61,15 +63,24 @@ Core::RootSceneLoader& LoadingScreenLayout::Build(std::string rootScene) {
   auto& skyImage = sky.AddComponent<engine::ui::Image>();
   skyImage.SetSprite(SkyStrip());
 
-  auto& titleObject = Rect::At(root.transform(), "Title", {0.5f, 0.62f}, {900, 240});
+  // The game's name, twice the size of a screen title, in a soft light.
+  auto& glowObject = Rect::At(root.transform(), "Glow", {0.5f, 0.62f}, {1400, 700});
+  auto& glow = glowObject.AddComponent<engine::ui::Image>();
+  glow.SetSprite(ThemeSprites::Glow());
+  glow.SetColor({1, 1, 1, 0.3f});
+  glow.raycastTarget = false;
+  auto& titleObject = Rect::At(root.transform(), "Title", {0.5f, 0.62f}, {450, 130});
   auto& title = Label::On(titleObject, "Quibbel", TextStyle::Title, Surface::Backdrop);
   title.SetWrap(false);
+  titleObject.transform().localScale = {2, 2, 1};
+  titleObject.transform().MarkChanged();
 
   // The bar: a cream track with a darker lip and the warm fill inside it.
   auto& barObject = Rect::At(root.transform(), "ProgressBar", {0.5f, 0.36f}, {760, 72});
   auto& lipObject = Rect::Fill(barObject.transform(), "Lip", {0, -Theme::LipDepth, 0, Theme::LipDepth});
   Rounded(lipObject, Theme::CreamLip, 36);
-  Rounded(barObject, Theme::Cream, 36);
+  auto& trackObject = Rect::Fill(barObject.transform(), "Track");
+  Rounded(trackObject, Theme::Cream, 36);
   auto& fillObject = Rect::Fill(barObject.transform(), "Fill", glm::vec4(10));
   auto& fill = Rounded(fillObject, Theme::Action, 26);
   fill.SetType(engine::ui::Image::Type::SlicedFilled);
@@ -88,6 +99,7 @@ Core::RootSceneLoader& LoadingScreenLayout::Build(std::string rootScene) {
   auto& version = Label::On(versionObject, "", TextStyle::Caption, Surface::Backdrop);
   engine::ui::NodeId::Set(versionObject, "LoadingScreen.versionText");
 
+  root.AddComponent<ThemeFonts>();
   auto& loader = root.AddComponent<Core::RootSceneLoader>();
   loader.rootSceneAsset = std::move(rootScene);
   loader.canvasGroup = &group;

@@ -1,6 +1,7 @@
 #include "scenes/popups/AdInterstitialPopUpLayout.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeId.h"
@@ -15,7 +16,6 @@
 #include "scenes/theme/ThemeSprites.h"
 #include "screens/popups/ad_interstitial/AdInterstitialPopUp.h"
 #include "screens/widgets/PanelScaleAnim.h"
-#include "engine/render/SpriteLoader.h"
 
 namespace Quibbel::Scenes {
 namespace {
@@ -72,9 +72,10 @@ AdInterstitialPopUp& AdInterstitialPopUpLayout::Build(engine::Transform& parent)
     engine::VideoClip::Load(ClipWell::ClipAddress(name)).OnCompleted([self, at](const auto& loaded) {
       if (self && loaded.Result()) self->videos[at].VideoClip = loaded.Result();
     });
-    engine::Assets::Load<engine::Sprite>(ClipWell::StillAddress(name)).OnCompleted([self, at](const auto& loaded) {
-      if (self && loaded.Result()) self->videos[at].Image = loaded.Result();
-    });
+    engine::Assets::Load<engine::Sprite>(ClipWell::StillAddress(name))
+        .OnCompleted([self, at](const auto& loaded) {
+          if (self && loaded.Result()) self->videos[at].Image = loaded.Result();
+        });
   }
   pop.HideInstant();
   frame.dimmer->SetEnabled(false);

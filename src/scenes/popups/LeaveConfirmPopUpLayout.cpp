@@ -19,7 +19,8 @@
 namespace Quibbel::Scenes {
 
 UI::Popups::LeaveConfirm::LeaveConfirmPopUp& LeaveConfirmPopUpLayout::Build(engine::Transform& parent) {
-  auto frame = PopupFrame::Create(parent, "LeaveConfirmPopUp", "popups.leave.title", {900, 1160}, "", Theme::CalmButton);
+  auto frame = PopupFrame::Create(parent, "LeaveConfirmPopUp", "popups.leave.title", {900, 1160}, "",
+                                  Theme::CalmButton);
   auto& body = frame.body->transform();
   auto well = ClipWell::Create(body, "Clip", {0.5f, 1}, 440, {"leave"}, {0, -220});
 
@@ -28,12 +29,13 @@ UI::Popups::LeaveConfirm::LeaveConfirmPopUp& LeaveConfirmPopUpLayout::Build(engi
   engine::ui::NodeId::Set(messageObject, "LeaveConfirmPopUp.messageText");
   auto& tickets = TicketBadge::Create(body, "LeaveConfirmPopUp.ticketCount", {0.5f, 0}, {0, 290});
 
-  auto stay = PrimaryButton::Create(body, "LeaveConfirmPopUp.stayButton", "popups.leave.stay", {0.25f, 0}, {380, 150},
-                                    Theme::RightButton, "", {0, 90});
-  auto leave = PrimaryButton::Create(body, "LeaveConfirmPopUp.leaveButton", "popups.leave.leave", {0.75f, 0}, {380, 150},
-                                     Theme::WrongButton, "", {0, 90});
-  auto settings = IconButton::Create(frame.card->transform(), "LeaveConfirmPopUp.settingsButton", "settings",
-                                     {0, 1}, Theme::TouchMin, Theme::CalmButton, {Theme::SpaceS, -Theme::SpaceS});
+  auto stay = PrimaryButton::Create(body, "LeaveConfirmPopUp.stayButton", "popups.leave.stay", {0.25f, 0},
+                                    {380, 150}, Theme::RightButton, "", {0, 90});
+  auto leave = PrimaryButton::Create(body, "LeaveConfirmPopUp.leaveButton", "popups.leave.leave", {0.75f, 0},
+                                     {380, 150}, Theme::WrongButton, "", {0, 90});
+  auto settings =
+      IconButton::Create(frame.card->transform(), "LeaveConfirmPopUp.settingsButton", "settings", {0, 1},
+                         Theme::TouchMin, Theme::CalmButton, {Theme::SpaceS, -Theme::SpaceS});
 
   auto& popup = frame.root->AddComponent<UI::Popups::LeaveConfirm::LeaveConfirmPopUp>();
   popup.rectTransform = &frame.card->rectTransform();

@@ -34,8 +34,8 @@ void AddConfetti(engine::Transform& parent, LevelCompletePopUp& popup, const cha
   auto& confetti = object.AddComponent<UI::Popups::Effects::ConfettiBurst>();
   confetti.system = &system;
   confetti.sprite = ThemeSprites::Rounded(6);
-  confetti.colors = {Theme::Gold, Theme::Action, Theme::Right, Theme::Wrong, Theme::SkyTop, Theme::Calm,
-                     Theme::White};
+  confetti.colors = {Theme::Gold,   Theme::Action, Theme::Right, Theme::Wrong,
+                     Theme::SkyTop, Theme::Calm,   Theme::White};
   popup.particleSystems.push_back(&system);
 }
 
@@ -44,8 +44,8 @@ void AddConfetti(engine::Transform& parent, LevelCompletePopUp& popup, const cha
 LevelCompletePopUp& LevelCompletePopUpLayout::Build(engine::Transform& parent) {
   auto& panel = Rect::Fill(parent, "LevelCompletePopUp");
   auto& holder = Rect::Fill(panel.transform(), "Holder");
-  auto frame = PopupFrame::Create(holder.transform(), "LevelCompletePopUp", "popups.complete.title", {880, 1180}, "",
-                                  Theme::RightButton);
+  auto frame = PopupFrame::Create(holder.transform(), "LevelCompletePopUp", "popups.complete.title",
+                                  {880, 1180}, "", Theme::RightButton);
   // It stands alone on the backdrop; the veil only takes the taps.
   frame.dimmer->SetColor({0, 0, 0, 0.001f});
   auto& body = frame.body->transform();
@@ -64,8 +64,8 @@ LevelCompletePopUp& LevelCompletePopUpLayout::Build(engine::Transform& parent) {
   coins.SetWrap(false);
   engine::ui::NodeId::Set(coinsObject, "LevelCompletePopUp.coinsText");
 
-  auto next = PrimaryButton::Create(body, "LevelCompletePopUp.button", "popups.complete.continue", {0.5f, 0}, {620, 160},
-                                    Theme::ActionButton, "play", {0, 95});
+  auto next = PrimaryButton::Create(body, "LevelCompletePopUp.button", "popups.complete.continue", {0.5f, 0},
+                                    {620, 160}, Theme::ActionButton, "play", {0, 95});
 
   auto& particles = Rect::Fill(panel.transform(), "Confetti");
   auto& popup = panel.AddComponent<LevelCompletePopUp>();

@@ -65,17 +65,18 @@ LevelFailedPopUp& LevelFailedPopUpLayout::Build(engine::Transform& parent) {
   engine::ui::Text* useCount = nullptr;
   auto restart = TicketButton(body, "restartUseButton", "popups.failed.restart", restartCount);
   auto useTicket = TicketButton(body, "useTicketButton", "popups.failed.useTicket", useCount);
-  auto play = PrimaryButton::Create(body, "LevelFailedPopUp.playButton", "popups.failed.play", {0.5f, 0}, ButtonSize,
-                                    Theme::RightButton, "play", {0, FirstRow});
+  auto play = PrimaryButton::Create(body, "LevelFailedPopUp.playButton", "popups.failed.play", {0.5f, 0},
+                                    ButtonSize, Theme::RightButton, "play", {0, FirstRow});
   auto watch = PrimaryButton::Create(body, "LevelFailedPopUp.refillButton", "popups.failed.watch", {0.5f, 0},
                                      ButtonSize, Theme::RightButton, "play", {0, WatchRow});
   auto leave = PrimaryButton::Create(body, "LevelFailedPopUp.leaveButton", "popups.failed.leave", {0.5f, 0},
                                      ButtonSize, Theme::CalmButton, "", {0, LeaveRow});
 
-  popup.adsInfoPopUp = &MessageBubble::Create(frame.card->transform(), "LevelFailedPopUp.adsInfoPopUp", "",
-                                              {0.5f, 0.5f});
-  popup.restartInfoPopup = &MessageBubble::Create(frame.card->transform(), "LevelFailedPopUp.restartInfoPopup",
-                                                  "popups.failed.noTicket", {0.5f, 0.5f}, true);
+  popup.adsInfoPopUp =
+      &MessageBubble::Create(frame.card->transform(), "LevelFailedPopUp.adsInfoPopUp", "", {0.5f, 0.5f});
+  popup.restartInfoPopup =
+      &MessageBubble::Create(frame.card->transform(), "LevelFailedPopUp.restartInfoPopup",
+                             "popups.failed.noTicket", {0.5f, 0.5f}, true);
 
   popup.rect = &frame.card->rectTransform();
   popup.holder = frame.card;
@@ -90,7 +91,8 @@ LevelFailedPopUp& LevelFailedPopUpLayout::Build(engine::Transform& parent) {
   popup.playButton = play.button;
   popup.restartTicketsText = restartCount;
   popup.useTicketsTicketsText = useCount;
-  for (auto* button : {&restart, &useTicket, &play, &watch, &leave}) popup.buttonScaleAnims.push_back(button->anim);
+  for (auto* button : {&restart, &useTicket, &play, &watch, &leave})
+    popup.buttonScaleAnims.push_back(button->anim);
 
   auto& pop = frame.root->AddComponent<UI::Utility::PanelScaleAnim>();
   pop.target = &frame.card->transform();

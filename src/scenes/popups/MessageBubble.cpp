@@ -14,7 +14,7 @@
 namespace Quibbel::Scenes {
 
 UI::Components::InfoPopup& MessageBubble::Create(engine::Transform& parent, const std::string& id,
-                                                  std::string title, glm::vec2 anchor, bool keyed) {
+                                                 std::string title, glm::vec2 anchor, bool keyed) {
   auto& object = Rect::At(parent, id, anchor, {640, 150});
   auto& group = object.AddComponent<engine::ui::CanvasGroup>();
   group.SetAlpha(0);
@@ -23,7 +23,8 @@ UI::Components::InfoPopup& MessageBubble::Create(engine::Transform& parent, cons
   bubble.SetType(engine::ui::Image::Type::Sliced);
   bubble.SetColor(Theme::SkyDeep);
   bubble.raycastTarget = false;
-  auto& textObject = Rect::Fill(object.transform(), "Text", {Theme::SpaceM, Theme::SpaceS, Theme::SpaceM, Theme::SpaceS});
+  auto& textObject =
+      Rect::Fill(object.transform(), "Text", {Theme::SpaceM, Theme::SpaceS, Theme::SpaceM, Theme::SpaceS});
   // A keyed bubble always says the same; a plain one is retitled by its popup.
   auto& text = keyed ? Label::Keyed(textObject, std::move(title), TextStyle::Body, Surface::Backdrop)
                      : Label::On(textObject, std::move(title), TextStyle::Body, Surface::Backdrop);

@@ -19,16 +19,16 @@
 namespace Quibbel::Scenes {
 
 UI::Popups::RefillTickets::RefillTicketsPopUp& RefillTicketsPopUpLayout::Build(engine::Transform& parent) {
-  auto frame = PopupFrame::Create(parent, "RefillTicketsPopUp", "popups.refill.title", {900, 1060}, "closeButton",
-                                  Theme::ActionButton);
+  auto frame = PopupFrame::Create(parent, "RefillTicketsPopUp", "popups.refill.title", {900, 1060},
+                                  "closeButton", Theme::ActionButton);
   auto& body = frame.body->transform();
   auto well = ClipWell::Create(body, "Clip", {0.5f, 1}, 460, {"ticket"}, {0, -230});
 
   auto& messageObject = Rect::At(body, "Message", {0.5f, 0}, {760, 170}, {0, 300});
   Label::Keyed(messageObject, "popups.refill.message", TextStyle::Body);
   engine::ui::NodeId::Set(messageObject, "RefillTicketsPopUp.messageText");
-  auto watch = PrimaryButton::Create(body, "RefillTicketsPopUp.watchButton", "popups.refill.watch", {0.5f, 0}, {660, 160},
-                                     Theme::RightButton, "play", {0, 95});
+  auto watch = PrimaryButton::Create(body, "RefillTicketsPopUp.watchButton", "popups.refill.watch", {0.5f, 0},
+                                     {660, 160}, Theme::RightButton, "play", {0, 95});
 
   auto& popup = frame.root->AddComponent<UI::Popups::RefillTickets::RefillTicketsPopUp>();
   popup.closeButton = frame.close.button;
@@ -37,8 +37,8 @@ UI::Popups::RefillTickets::RefillTicketsPopUp& RefillTicketsPopUpLayout::Build(e
   popup.videoPlayer = well.players.front();
   popup.renderTexture = well.texture;
   popup.start = &well.object->transform();
-  popup.adsInfoPopUp = &MessageBubble::Create(frame.card->transform(), "RefillTicketsPopUp.adsInfoPopUp", "",
-                                              {0.5f, 0.5f});
+  popup.adsInfoPopUp =
+      &MessageBubble::Create(frame.card->transform(), "RefillTicketsPopUp.adsInfoPopUp", "", {0.5f, 0.5f});
   auto& pop = frame.root->AddComponent<UI::Utility::PanelScaleAnim>();
   pop.target = &frame.card->transform();
   popup.panelScaleAnim = &pop;

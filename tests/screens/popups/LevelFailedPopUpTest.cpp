@@ -101,7 +101,8 @@ TEST_F(LevelFailed, AnAdvertIsAskedForOnceAtATimeAndOnlyASuccessRefills) {
   Open();
   Tap(popup.refillButton.Get());
   Tap(popup.refillButton.Get());
-  ASSERT_EQ(ads.shown, std::vector<std::string>{"rew_refill"}) << "a second tap while it shows asks for nothing";
+  ASSERT_EQ(ads.shown, std::vector<std::string>{"rew_refill"})
+      << "a second tap while it shows asks for nothing";
   ads.Finish(false);
   EXPECT_EQ(popup.view(), View::Failed) << "closed early: nothing changes";
   EXPECT_EQ(adverts, 0);
