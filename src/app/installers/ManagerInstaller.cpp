@@ -52,7 +52,7 @@ void ManagerInstaller::InstallBindings(engine::Container& container) {
   container.Bind<UIFlyItemProcessor>().AsSelf().FromNew<UIFly&>();
 }
 
-void ManagerInstaller::BuildRootScene(engine::Scene& scene) {
+void ManagerInstaller::BuildRootScene(engine::Scene& /*scene*/, SceneContext& context) {
   auto built = Quibbel::Scenes::RootLayout::Build();
   auto& object = engine::SceneObject::Create("[ManagerInstaller]");
   auto& installer = object.AddComponent<ManagerInstaller>();
@@ -61,8 +61,7 @@ void ManagerInstaller::BuildRootScene(engine::Scene& scene) {
   installer.adsManager = built.adsManager;
   installer.interstitialPopUp = built.interstitialPopUp;
   installer.uiFly = built.uiFly;
-  if (auto* context = scene.FindObjectOfType<SceneContext>(true))
-    context->installers.push_back(engine::Ref<Installer>(&installer));
+  context.installers.push_back(engine::Ref<Installer>(&installer));
 }
 
 }  // namespace Quibbel::Core::Installers

@@ -25,6 +25,8 @@ class UIFly;
 
 namespace Quibbel::Core::Installers {
 
+class SceneContext;
+
 class ManagerInstaller : public Installer {
  public:
   engine::Ref<Quibbel::Game::GameManager> gameManager;
@@ -37,7 +39,7 @@ class ManagerInstaller : public Installer {
 
   // Fills the root scene: its screens and managers, and this installer in
   // the scene's context (which the boot scene's wiring made already).
-  static void BuildRootScene(engine::Scene& scene);
+  static void BuildRootScene(engine::Scene& scene, SceneContext& context);
 };
 
 }  // namespace Quibbel::Core::Installers
