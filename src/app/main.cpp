@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     auto dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
     desktop::DesktopHost host({options.windowSize, dataDirectory});
     app::Application application({dataDirectory, options.backend, {}});
-    application.rootScene = Quibbel::Core::Installers::ManagerInstaller::BuildRootScene;
+    Quibbel::Core::Installers::ManagerInstaller::UseWholeGame(application);
     // The host's device answers for the game; every launch draws anew.
     engine::Device::Install(std::shared_ptr<engine::DevicePort>(&host.Device(), [](engine::DevicePort*) {}));
     engine::Random::Seed(

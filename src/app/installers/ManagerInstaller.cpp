@@ -1,6 +1,9 @@
 #include "app/installers/ManagerInstaller.h"
 
+#include "app/Application.h"
+#include "app/BootScene.h"
 #include "app/installers/SceneContext.h"
+#include "scenes/loading/LoadingScreenLayout.h"
 #include "scenes/root/RootLayout.h"
 
 #include "engine/assets/AssetReference.h"
@@ -62,6 +65,12 @@ void ManagerInstaller::BuildRootScene(engine::Scene& /*scene*/, SceneContext& co
   installer.interstitialPopUp = built.interstitialPopUp;
   installer.uiFly = built.uiFly;
   context.installers.push_back(engine::Ref<Installer>(&installer));
+}
+
+void ManagerInstaller::UseWholeGame(app::Application& application) {
+  application.rootScene = BuildRootScene;
+  application.loadRootScene = false;
+  application.bootScreen = [] { Quibbel::Scenes::LoadingScreenLayout::Build(app::BootScene::RootName); };
 }
 
 }  // namespace Quibbel::Core::Installers

@@ -7,6 +7,9 @@
 #pragma once
 #include "app/installers/Installer.h"
 
+namespace app {
+class Application;
+}
 namespace Quibbel::Game {
 class GameManager;
 }
@@ -40,6 +43,9 @@ class ManagerInstaller : public Installer {
   // Fills the root scene: its screens and managers, and this installer in
   // the scene's context (which the boot scene's wiring made already).
   static void BuildRootScene(engine::Scene& scene, SceneContext& context);
+  // The whole game on `application`: the loading screen first, which loads
+  // the root scene with every screen.
+  static void UseWholeGame(app::Application& application);
 };
 
 }  // namespace Quibbel::Core::Installers
