@@ -137,6 +137,18 @@ void Journey::WinLevel() {
   game->Wait(Seconds{1});  // Continue counts once the popup has slid in
 }
 
+bool Journey::WatchAdvert() {
+  if (!player->WaitFor("Advert.closeButton", Seconds{10})) return false;
+  // To its end: an advert closed early earns nothing.
+  for (int i = 0; i < 60 * 60; ++i) {
+    auto countdown = player->Find("Advert.countdownText");
+    if (countdown && countdown->text && (*countdown->text == "Reward earned" || *countdown->text == "Done"))
+      break;
+    game->Frame();
+  }
+  return player->Tap("Advert.closeButton");
+}
+
 nlohmann::json Journey::Progress() const {
   return player->Save("levelProgress.json").value_or(nlohmann::json::object());
 }

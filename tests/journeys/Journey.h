@@ -45,6 +45,8 @@ class Journey : public ::testing::Test {
   void SolveStage();
   // Taps one decoy; false when the board has none.
   bool TapDecoy();
+  // Watches the stand-in's advert to its end and closes it; false when none shows.
+  bool WatchAdvert();
   // Plays the level from the level-select screen to its level-complete popup.
   void WinLevel();
 
