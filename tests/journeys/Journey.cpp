@@ -4,6 +4,7 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/File.h"
 #include "flow/level/GameManager.h"
 #include "game/core/GameDataLoaderService.h"
 #include "game/setup/ClueImagePair.h"
@@ -50,6 +51,26 @@ bool Journey::Loaded() {
     game->Frame();
   }
   return false;
+}
+
+std::filesystem::path Journey::Saved(const std::vector<std::pair<std::string, std::string>>& files) {
+  auto directory = test::TempDir();
+  bool global = false;
+  for (const auto& [name, text] : files) {
+    engine::File::WriteAtomic(directory / name, text);
+    global = global || name == "globalData.json";
+  }
+  if (!global)
+    engine::File::WriteAtomic(
+        directory / "globalData.json",
+        R"({"SelectedCode": 0, "IsLanguageSelected": true, "LastAdWatchedTimestamp": 0})");
+  return directory;
+}
+
+void Journey::ToLevelSelectAgain() {
+  ASSERT_TRUE(Loaded()) << "the loading screen stays";
+  ASSERT_TRUE(player->WaitFor("LevelMenu.playButton", Seconds{10})) << "no level select";
+  game->Wait(Seconds{0.5});
 }
 
 Quibbel::Game::GameManager* Journey::FindFlow() {

@@ -25,6 +25,9 @@ class Journey : public ::testing::Test {
   Journey();
   ~Journey() override;
 
+  // A new data directory holding these save files (name to JSON text), the
+  // language already chosen unless "globalData.json" is among them.
+  static std::filesystem::path Saved(const std::vector<std::pair<std::string, std::string>>& files = {});
   // Starts the game; `dataDirectory` empty: a new one.
   void Launch(std::filesystem::path dataDirectory = {});
   // Closes the game, keeping its data directory.
@@ -36,6 +39,8 @@ class Journey : public ::testing::Test {
   void ChooseLanguage(const std::string& languageId = "LanguageButton");
   // The first start up to the level-select screen.
   void ToLevelSelect();
+  // A later start up to the level-select screen.
+  void ToLevelSelectAgain();
 
   Quibbel::Game::GameManager& Flow();
   Quibbel::Game::GameManager* FindFlow();

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
+#include "game/setup/ClueImagePair.h"
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,6 @@ class LocalizationService;
 namespace Quibbel::Game {
 class LevelStageService;
 class GameSetupHandler;
-struct ClueImagePair;
 struct GameSetupResult;
 }  // namespace Quibbel::Game
 namespace Quibbel::UI::Game {
