@@ -35,11 +35,14 @@ void Journey::Launch(std::filesystem::path directory) {
   settings.dataDirectory = dataDirectory;
   settings.assetsDirectory = QUIBBEL_BAKED_DIR;
   settings.seed = 7;
+  settings.now = now;
   game = std::make_unique<drive::GameFixture>(settings);
   player = std::make_unique<drive::Player>(*game);
 }
 
 void Journey::Close() {
+  // The next start goes on from the true time this one reached.
+  if (game) now = game->Now();
   player.reset();
   game.reset();
 }
@@ -71,6 +74,17 @@ void Journey::ToLevelSelectAgain() {
   ASSERT_TRUE(Loaded()) << "the loading screen stays";
   ASSERT_TRUE(player->WaitFor("LevelMenu.playButton", Seconds{10})) << "no level select";
   game->Wait(Seconds{0.5});
+}
+
+void Journey::StartLevel() {
+  // A tap while the level select still slides in or sets up is not taken;
+  // the player taps again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ASSERT_TRUE(player->WaitAndTap("LevelMenu.playButton"));
+    if (player->WaitFor("ClueImage", Seconds{3})) break;
+  }
+  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{1})) << "the level does not start";
+  game->Wait(Seconds{2});  // the board pops in
 }
 
 Quibbel::Game::GameManager* Journey::FindFlow() {
@@ -108,7 +122,8 @@ void Journey::SolveStage() {
   // The board's pictures by their address, the answers by the flow's board.
   auto open = Answers();
   ASSERT_FALSE(open.empty());
-  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
+  if (!player->WaitFor("ClueImage", Seconds{5})) Shot("no-board");
+  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{1}));
   // A tile under the first stage's hint takes no tap until the hint has
   // gone with the first answer: tap whichever answer can be reached.
   for (int tries = 0; !open.empty() && tries < 60 * 5; ++tries) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -39,6 +40,8 @@ class Journey : public ::testing::Test {
   void ChooseLanguage(const std::string& languageId = "LanguageButton");
   // The first start up to the level-select screen.
   void ToLevelSelect();
+  // Play on the level select, until the board is in.
+  void StartLevel();
   // A later start up to the level-select screen.
   void ToLevelSelectAgain();
 
@@ -67,6 +70,8 @@ class Journey : public ::testing::Test {
   [[nodiscard]] int Sent(const std::string& name) const;
 
   std::filesystem::path dataDirectory;
+  // The true time at the next start: 2027-03-01T10:00:00Z, then where the last run left it.
+  std::chrono::system_clock::time_point now{std::chrono::seconds{1803981600}};
   std::unique_ptr<drive::GameFixture> game;
   std::unique_ptr<drive::Player> player;
 };

@@ -84,6 +84,9 @@ RootLayout::Built RootLayout::Build() {
   auto& levelMenu = LevelSelectLayout::Build(canvas);
   auto& gameMenu = GameMenuLayout::Build(canvas);
   auto settings = SettingsLayout::Build(canvas);
+  // The settings wait off screen until the settings button or the first
+  // start brings them in.
+  settings.menu->Hide();
 
   // Popups over the screens; the ones that slide like screens among them.
   auto& popups = Layer(canvas, "Popups");
