@@ -191,6 +191,12 @@ void DebugManager::ToggleLogs() {
 }
 
 void DebugManager::Update() {
+  // The remote switch is known for sure once the SDK has its configuration,
+  // which comes after this panel has started.
+  if (!_openDecided && VantikSpace::Vantik::initialized()) {
+    _openDecided = true;
+    if (openButton) openButton->Owner().SetActive(DebugEnabled());
+  }
   if (!_log || !logText || !logs || !logs->activeInHierarchy()) return;
   if (_log->Written() == _logShown) return;
   _logShown = _log->Written();

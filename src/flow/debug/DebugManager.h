@@ -94,6 +94,7 @@ class DebugManager : public engine::Component {
 
   int _LevelIndex = 1;
   bool _bannerDisabled = false;
+  bool _openDecided = false;
   std::unique_ptr<LogBuffer> _log;
   std::size_t _logShown = 0;
 
