@@ -13,7 +13,8 @@ namespace {
 
 using Quibbel::Core::Installers::SceneContext;
 
-SceneContext* g_boot = nullptr;
+// Reads empty once the boot scene has gone, so a closed game hands out no container.
+engine::Ref<SceneContext> g_boot;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void BootScene::Register(engine::Engine& engine,
     auto& sceneContext = context.AddComponent<SceneContext>();
     sceneContext.installers = {engine::Ref<Quibbel::Core::Installers::Installer>(&rootInstaller),
                                engine::Ref<Quibbel::Core::Installers::Installer>(&serviceInstaller)};
-    g_boot = &sceneContext;
+    g_boot = engine::Ref<SceneContext>(&sceneContext);
 
     // The loading screen, or the title when there is none.
     if (screen)

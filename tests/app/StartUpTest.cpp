@@ -135,6 +135,13 @@ TEST_F(StartUp, ComesUpInOrderWithEachFlagSetBeforeItsEvent) {
       << "the game-started event went out";
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 
+  // The root scene's context hangs from the boot scene's: its managers resolve the services.
+  auto* root = game->Engine().scenes.Find(app::BootScene::RootName);
+  ASSERT_NE(root, nullptr);
+  auto* rootContext = root->FindObjectOfType<Quibbel::Core::Installers::SceneContext>(true);
+  ASSERT_TRUE(rootContext && rootContext->container);
+  EXPECT_EQ(&rootContext->container->Resolve<GameDataLoaderService>(), hub);
+
   // Exit ends the session's waits with it.
   game->Quit();
   EXPECT_TRUE(session.Token().IsCancellationRequested());

@@ -26,6 +26,7 @@
 #include "engine/sound/AudioMixer.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/sound/AudioSystem.h"
+#include "support/SoundMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -39,53 +40,12 @@
 namespace audio_test {
 
 using namespace ZelmorDurmeckAudio;
-constexpr int Rate = 48000;
+using namespace listening;
 constexpr double Frame = 1.0 / 60.0;
-enum Ear { Left = 0, Right = 1 };
 
 inline std::shared_ptr<engine::AudioClip> Tone(double hz, double seconds, double amplitude = 0.5,
                                                std::string name = "tone") {
-  int n = static_cast<int>(seconds * Rate);
-  auto clip = engine::AudioClip::Create(std::move(name), n, 1, Rate);
-  std::vector<float> data(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i)
-    data[static_cast<std::size_t>(i)] =
-        static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * i / Rate));
-  clip->SetData(data, 0);
-  return clip;
-}
-
-inline double Db(double ratio) {
-  return 20 * std::log10(std::max(ratio, 1e-9));
-}
-
-inline double Rms(const std::vector<std::int16_t>& stereo, Ear ear, std::size_t from = 0,
-                  std::size_t to = SIZE_MAX) {
-  to = std::min(to, stereo.size() / 2);
-  double sum = 0;
-  for (std::size_t i = from; i < to; ++i) {
-    double v = stereo[i * 2 + ear] / 32768.0;
-    sum += v * v;
-  }
-  return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
-}
-
-// Amplitude of one frequency in one ear.
-inline double Level(const std::vector<std::int16_t>& stereo, Ear ear, double hz) {
-  std::size_t n = stereo.size() / 2;
-  double re = 0, im = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    double v = stereo[i * 2 + ear] / 32768.0;
-    re += v * std::cos(2 * std::numbers::pi * hz * double(i) / Rate);
-    im += v * std::sin(2 * std::numbers::pi * hz * double(i) / Rate);
-  }
-  return 2 * std::sqrt(re * re + im * im) / double(n);
-}
-
-inline long FirstSound(const std::vector<std::int16_t>& stereo, Ear ear, int threshold = 0) {
-  for (std::size_t i = 0; i < stereo.size() / 2; ++i)
-    if (std::abs(stereo[i * 2 + ear]) > threshold) return static_cast<long>(i);
-  return -1;
+  return Tones({{hz, amplitude}}, seconds, Rate, std::move(name));
 }
 
 inline SoundEffectPtr Effect(std::string name, std::vector<std::shared_ptr<engine::AudioClip>> clips) {

@@ -6,6 +6,7 @@
 #include "audio/listener/DynamicListenerHelper.h"
 #include "audio/music/MusicState.h"
 #include "audio/triggers/Muffle.h"
+#include "audio/triggers/NodeFootstepComponentEventReceiver.h"
 #include "audio/triggers/PropIdleSoundTrigger.h"
 #include "audio/triggers/SoundOnEnableDisable.h"
 #include "audio/triggers/SoundOnParticlePlay.h"
@@ -310,6 +311,10 @@ TEST_F(Modules, ClipChangeSoundsStopWhenTheStateChanges) {
   auto& animator = hero.AddComponent<engine::Animator>();
   animator.SetController(controller);
   auto& receiver = hero.AddComponent<AnimationSoundReceiver>();
+  receiver.animatorLayerIndex = -1;
+  receiver.SetEnabled(false);
+  receiver.SetEnabled(true);
+  EXPECT_EQ(receiver.animatorLayerIndex, 0) << "a layer the animator lacks becomes its nearest";
   auto steps = Effect("steps", {Tone(400, 5)});
   Run(Frame);
   receiver.PlaySfxStopOnClipChanged(steps);
@@ -319,6 +324,41 @@ TEST_F(Modules, ClipChangeSoundsStopWhenTheStateChanges) {
   animator.Play("Jump");
   Run(0.4);
   EXPECT_EQ(tracker.GetAllAudioSourcesForEffect(steps).size(), 0u) << "faded out over 0.3 s in the new state";
+}
+
+TEST_F(Modules, TriggersOutliveTheObjectsTheyReferTo) {
+  // An animator removed while a sound waits for it to settle: the sound never starts.
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("Walk", std::make_shared<engine::AnimationClip>("walk", engine::Seconds{1}, true));
+  auto& hero = engine::SceneObject::Create("Hero");
+  auto& animator = hero.AddComponent<engine::Animator>();
+  animator.SetController(controller);
+  auto& receiver = hero.AddComponent<AnimationSoundReceiver>();
+  auto steps = Effect("steps", {Tone(400, 5)});
+  Run(Frame);
+  receiver.PlaySfxStopOnClipChanged(steps);
+  engine::Destroy(animator);
+  Run(4 * Frame);
+  auto& tracker = Pipeline().Tracker();
+  EXPECT_EQ(tracker.GetAllAudioSourcesForEffect(steps).size(), 0u);
+  EXPECT_EQ(receiver.GetCurrentStateId(), "");
+
+  // A particle system and a footsteps node destroyed under their followers.
+  auto& sparks = engine::SceneObject::Create("Sparks");
+  auto& system = sparks.AddComponent<engine::ParticleSystem>();
+  auto& follower = engine::SceneObject::Create("Follower").AddComponent<SoundOnParticlePlay>();
+  follower.particleSystem = &system;
+  follower.onPlaySound = Effect("crackle", {Tone(1200, 10)});
+  auto& node = engine::SceneObject::Create("Node").AddComponent<DynamicFootstepsNodeComponent>();
+  auto& relay = engine::SceneObject::Create("Feet").AddComponent<NodeFootstepComponentEventReceiver>();
+  relay.dynamicFootstepsNodeComponent = &node;
+  Run(Frame);
+  engine::Destroy(sparks);
+  engine::Destroy(node.Owner());
+  Run(2 * Frame);
+  relay.FootstepLeft();
+  EXPECT_FALSE(follower.particleSystem) << "reads as unset";
+  EXPECT_FALSE(relay.dynamicFootstepsNodeComponent);
 }
 
 }  // namespace

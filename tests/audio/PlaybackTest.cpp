@@ -190,6 +190,7 @@ TEST_F(Playback, APendingFadeOrStartDoesNotTouchTheSourcesNextSound) {
   Play().ResetPool();
   Run(1.0);
   EXPECT_EQ(Pipeline().Tracker().TrackedCount(), 0) << "its start was cancelled with it";
+  EXPECT_EQ(Pipeline().Limiter().Reservations(late), 0) << "and its concurrency slot given back";
 
   // After a reset the pools build themselves again.
   EXPECT_NE(Play().Play2D(Short("again")), nullptr);
@@ -278,6 +279,17 @@ TEST_F(Playback, PoolsCapVoicesFollowTransformsAndKeepDelayedSources) {
   AudioLogCapture log;
   EXPECT_EQ(Play().Play2D(effect), nullptr);
   EXPECT_EQ(log.Count("Maximum total voices (3) reached"), 1);
+
+  // A source its caller destroys gives its voice back.
+  Run(1.2);  // the three have ended
+  auto* doomed = Play().Play2D(effect);
+  ASSERT_NE(doomed, nullptr);
+  engine::Destroy(doomed->Owner());
+  Run(Frame);
+  Run(Frame);
+  EXPECT_EQ(Pipeline().Pool2D().InUse(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(Play().Play2D(effect), nullptr) << i;
+  Run(1.2);
 
   auto& mover = engine::SceneObject::Create("Mover");
   mover.transform().SetPosition({1, 0, 0});

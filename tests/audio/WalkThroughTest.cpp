@@ -3,6 +3,7 @@
 #include "AudioRig.h"
 
 #include "audio/detectors/AmbientAreaSoundData.h"
+#include "audio/detectors/RaycastUtils.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioReverbZone.h"
 
@@ -181,6 +182,54 @@ TEST_F(WalkThrough, ACinematicHoldsTheAreaUntilItEnds) {
   root->MixerControl()->CinematicEnd();
   Run(2.0);
   EXPECT_EQ(ambience->CurrentAreaType(), caveType);
+}
+
+TEST_F(WalkThrough, FloorRaysAndTheAllAroundCast) {
+  // Standing too high for the overlap query, the walker still finds the
+  // floor with the short ray down (from 2 above to 1 below), but no lower.
+  walker->SetPosition({10, 0.9f, 0});
+  Run(0.1);
+  EXPECT_EQ(footsteps->CurrentTriggerType(), stoneType);
+  walker->SetPosition({10, 1.1f, 0});
+  Run(0.1);
+  EXPECT_EQ(footsteps->CurrentTriggerType(), grassType) << "nothing within reach: the default surface";
+
+  // Two walls on their own layer, ahead (+z) and to the right (+x).
+  constexpr int WallLayer = 10;
+  auto& ahead = Box("Ahead", {0, 50, 5}, {2, 2, 2}, WallLayer);
+  auto& right = Box("Right", {5, 50, 0}, {2, 2, 2}, WallLayer);
+  ahead.isTrigger = right.isTrigger = false;
+  Run(Frame);
+  EXPECT_TRUE(RaycastUtils::IsInLayerMask(ahead.Owner(), 1 << WallLayer));
+  EXPECT_FALSE(RaycastUtils::IsInLayerMask(ahead.Owner(), 1 << FloorLayer));
+  std::vector<engine::RaycastHit> hits;
+  engine::RaycastHit hit;
+  ASSERT_TRUE(RaycastUtils::Perform360Cast({0, 50, 0}, hit, 10, 1 << WallLayer, &hits));
+  // Rays every 12 degrees from ahead, turning toward the right: 0, 12, 84, 96, 348.
+  std::vector<const engine::Collider*> order;
+  for (auto& h : hits) order.push_back(h.collider);
+  EXPECT_EQ(order, (std::vector<const engine::Collider*>{&ahead, &ahead, &right, &right, &ahead}));
+  EXPECT_EQ(hit.collider, nullptr);
+}
+
+TEST_F(WalkThrough, TheCaveRingsOnAfterAClapAndTheForestDoesNot) {
+  auto clap = Effect("clap", {Tone(5000, 0.05)});
+  // The clap's ring, well after the clap itself is over.
+  auto ring = [&] {
+    (void)root->Playback()->Play2D(clap);
+    auto heard = Record(0.6);
+    std::vector<std::int16_t> tail(heard.begin() + static_cast<long>(Rate / 5) * 2, heard.end());
+    return Level(tail, Left, 5000);
+  };
+  Run(1.5);
+  double forest = ring();
+  WalkTo(4);
+  Run(1.5);
+  double cave = ring();
+  RecordProperty("forestRing", std::to_string(forest));
+  RecordProperty("caveRing", std::to_string(cave));
+  EXPECT_LT(forest, 1e-4) << "no reverb in the forest";
+  EXPECT_GT(Db(cave / std::max(forest, 1e-6)), 20) << "the cave rings on";
 }
 
 }  // namespace

@@ -237,6 +237,30 @@ TEST_F(Adverts, ABannerAskedForBeforeItExistsShowsWhenItComes) {
   }
 }
 
+TEST_F(Adverts, LiftingNoAdsBringsInterstitialsAndTheBannerBackAlsoBeforeTheAdvertsStart) {
+  backend->SetDocument(R"({"ad_internals":{"interstitial_id":"int-unit","rewarded_id":"rew-unit",)"
+                       R"("banner_id":"banner-unit"}})");
+  for (bool beforeStart : {false, true}) {
+    SCOPED_TRACE(beforeStart ? "lifted before the adverts start" : "lifted while they run");
+    Open();
+    engine::Preferences::SetInt("vantik_noads", 1);
+    Vantik::Init(GameId, config);
+    if (beforeStart) Vantik::DisableNoAds();
+    ASSERT_TRUE(RunUntil([] { return Vantik::initialized(); }));
+    if (!beforeStart) {
+      Run(engine::Seconds{8});
+      EXPECT_TRUE(Events("int_fetch").empty());
+      EXPECT_FALSE(VantikSpace::BannerAd::bannerInitialized);
+      EXPECT_TRUE(Events("banner_disabled").empty());
+      Vantik::DisableNoAds();
+    }
+    EXPECT_TRUE(
+        RunUntil([] { return VantikAds::interstitial.fetched && VantikSpace::BannerAd::bannerInitialized; }));
+    EXPECT_EQ(Events("disable_noads").size(), 1u);
+    Close();
+  }
+}
+
 TEST_F(Adverts, APaidBannerReportsShownThenPaidAndStaysOutOfTheAggregate) {
   StartWith(R"({})");
   Vantik::ShowBanner();

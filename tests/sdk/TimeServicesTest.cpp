@@ -17,6 +17,7 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::Ge;
 using ::testing::Le;
+using ::testing::MatchesRegex;
 using VantikSpace::Vantik;
 
 namespace {
@@ -85,12 +86,17 @@ TEST_F(TimeServices, TwentyFiveSecondsOfflineAreBookedInTensAndReportedOnceTheSe
 
 TEST_F(TimeServices, OfflineTimeOfAnEarlierRunGoesWithTheFirstAnswerOfTheNext) {
   backend->SetDocument(R"({"internals":{"offline_time_enabled":true}})");
-  Open();
-  Preferences::SetFloat("vantik_offlineTime", 42.5f);
-  StartSdk();
-  Run(engine::Seconds{1});
-  ASSERT_EQ(Events("offline_time").size(), 1u);
-  EXPECT_EQ(Payload("offline_time")["context"], "42");  // halves round to even
+  // Halves round to even; a stored time beyond any integer still goes out whole.
+  const std::pair<float, const char*> cases[] = {{42.5f, "42"}, {3e38f, "3[0-9]{38}"}};
+  for (auto [stored, reported] : cases) {
+    Open();
+    Preferences::SetFloat("vantik_offlineTime", stored);
+    StartSdk();
+    Run(engine::Seconds{1});
+    ASSERT_EQ(Events("offline_time").size(), 1u);
+    EXPECT_THAT(Payload("offline_time")["context"].get<std::string>(), MatchesRegex(reported));
+    Close();
+  }
 }
 
 TEST_F(TimeServices, TheServerTimeIsTheServersSecondsOrMinusOne) {

@@ -20,7 +20,8 @@ void PlanContent(Baker& baker, Json& manifest) {
     }
   }
   for (const char* name : {"levels.json", "themes.json"})
-    if (std::filesystem::exists(assets / name)) files.emplace_back(assets / name, std::string("Content/") + name);
+    if (std::filesystem::exists(assets / name))
+      files.emplace_back(assets / name, std::string("Content/") + name);
 
   Json list = Json::array();
   for (const auto& [source, relative] : files) {

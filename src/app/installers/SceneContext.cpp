@@ -19,7 +19,9 @@ void SceneContext::InstallHooks() {
   };
 }
 
-void SceneContext::RemoveHooks() { engine::ContextHooks() = {}; }
+void SceneContext::RemoveHooks() {
+  engine::ContextHooks() = {};
+}
 
 void SceneContext::OnDestroy() {
   if (container) container->Dispose();

@@ -9,13 +9,6 @@
 
 namespace ZelmorDurmeckAudio {
 
-namespace {
-IAudioPauseManager* Registry() {
-  auto* root = Audio::Instance();
-  return root ? root->PauseManager() : nullptr;
-}
-}  // namespace
-
 void AmbienceSourcePlayer::InitModule() {
   engine::AudioSource* sources[2] = {};
   const char* names[2] = {"SourceA", "SourceB"};
@@ -30,7 +23,7 @@ void AmbienceSourcePlayer::InitModule() {
     sources[i] = &source;
   }
   _beds = SourceCrossfader(sources[0], sources[1], SourceCrossfader::OldSource::Pause);
-  if (auto* registry = Registry()) {
+  if (auto* registry = Audio::PauseRegistry()) {
     registry->RegisterAudioSource(sources[0]);
     registry->RegisterAudioSource(sources[1]);
   }
@@ -60,7 +53,7 @@ void AmbienceSourcePlayer::StopAmbience() {
 }
 
 void AmbienceSourcePlayer::DestroyModule() {
-  if (auto* registry = Registry()) {
+  if (auto* registry = Audio::PauseRegistry()) {
     registry->UnregisterAudioSource(_beds.A());
     registry->UnregisterAudioSource(_beds.B());
   }

@@ -3,6 +3,7 @@
 #pragma once
 #include "audio/assets/SoundEffect.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
 #include <map>
@@ -24,8 +25,9 @@ class AnimationSoundReceiver : public engine::Component, public engine::Animatio
     std::string StateIdWhenStarted;
   };
 
-  engine::Animator* _animator = nullptr;    // preferred; found on the object when unset
-  engine::Animation* _animation = nullptr;  // used without an animator that has a controller
+  // Either may be destroyed while a sound waits on it: then it reads as unset.
+  engine::Ref<engine::Animator> _animator;    // preferred; found on the object when unset
+  engine::Ref<engine::Animation> _animation;  // used without an animator that has a controller
   engine::Seconds fadeStopTimeOnForceStop{0.3};
   int animatorLayerIndex = 0;
   std::map<std::string, SoundEffectPtr, std::less<>> AnimSoundPair;

@@ -29,6 +29,11 @@ class Audio : public AudioSingleton<Audio>, public IAudioCore {
  public:
   // The live root as its interface, or null.
   static IAudioCore* GetCore() { return Instance(); }
+  // The live root's pause registry, or null when there is no root or no registry.
+  static IAudioPauseManager* PauseRegistry() {
+    auto* root = Instance();
+    return root ? root->PauseManager() : nullptr;
+  }
 
   // The modules, set when the root is built. An empty slot yields null.
   engine::Ref<ZelmorDurmeckAudio::AudioPlayback> _playbackModule;

@@ -9,19 +9,14 @@
 
 namespace ZelmorDurmeckAudio {
 
-namespace {
-IAudioPauseManager* Registry() {
-  auto* root = Audio::Instance();
-  return root ? root->PauseManager() : nullptr;
-}
-}  // namespace
-
 void AudioSourceHelper::Start() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->RegisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->RegisterAudioSource(_audioSource.Get());
 }
 
 void AudioSourceHelper::OnDisable() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->UnregisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->UnregisterAudioSource(_audioSource.Raw_());
 }
 
 void AudioSourcePauseable::Awake() {
@@ -31,11 +26,13 @@ void AudioSourcePauseable::Awake() {
 }
 
 void AudioSourcePauseable::Start() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->RegisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->RegisterAudioSource(_audioSource.Get());
 }
 
 void AudioSourcePauseable::OnDisable() {
-  if (auto* registry = Registry(); registry && _audioSource) registry->UnregisterAudioSource(_audioSource);
+  if (auto* registry = Audio::PauseRegistry(); registry && _audioSource)
+    registry->UnregisterAudioSource(_audioSource.Raw_());
 }
 
 }  // namespace ZelmorDurmeckAudio

@@ -11,7 +11,7 @@ namespace ZelmorDurmeckAudio {
 
 class AudioSourceHelper : public engine::Component {
  public:
-  engine::AudioSource* _audioSource = nullptr;
+  engine::Ref<engine::AudioSource> _audioSource;
 
  protected:
   void Start() override;

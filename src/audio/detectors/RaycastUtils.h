@@ -1,6 +1,7 @@
 // The library's ray queries.
 #pragma once
 #include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
 
 #include <array>
 #include <optional>
@@ -17,8 +18,13 @@ class RaycastUtils {
   // The nearest hit, or nothing.
   static bool TryPerformRaycast(glm::vec3 origin, glm::vec3 direction, engine::RaycastHit& hit,
                                 float maxDistance, int layerMask);
+  // Whether the object's layer is on the mask, by the physics queries' own
+  // rule (a layer beyond 31 wraps as they wrap it).
+  [[nodiscard]] static bool IsInLayerMask(const engine::SceneObject& obj, int layerMask) {
+    return IsInLayerMask(obj.layer, layerMask);
+  }
   [[nodiscard]] static bool IsInLayerMask(int layer, int layerMask) {
-    return (layerMask & (1 << layer)) != 0;
+    return ((static_cast<unsigned>(layerMask) >> (static_cast<unsigned>(layer) & 31u)) & 1u) != 0;
   }
   // Every hit along the ray, nearest first.
   [[nodiscard]] static std::vector<engine::RaycastHit> DoRaycastAll(

@@ -39,7 +39,7 @@ void DynamicListener::Init() {
   engine::DontDestroyOnLoad(proxy);
   proxyObject = engine::Ref<engine::SceneObject>(proxy);
   if (listener) {
-    listenerManager->SetActiveListener(listener);
+    listenerManager->SetActiveListener(listener.Get());
     listener->transform().SetParent(&proxy.transform(), false);
   } else {
     DebugAudio::LogWarning("AudioListener is not assigned.");

@@ -23,7 +23,7 @@ class DynamicListener : public AudioModuleBase, public IDynamicListener {
  public:
   DynamicListener() : AudioModuleBase("DynamicListener") {}
 
-  engine::AudioListener* listener = nullptr;
+  engine::Ref<engine::AudioListener> listener;
   float smoothTime = 0.3f;           // seconds of the glide to and from a focus target
   bool firstPersonListener = false;  // copy the target's rotation; else the identity
   bool useFocusModeTimeout = true;
@@ -45,7 +45,7 @@ class DynamicListener : public AudioModuleBase, public IDynamicListener {
 
  protected:
   void InitModule() override { Init(); }
-  bool ValidateConfig() override { return listener != nullptr; }
+  bool ValidateConfig() override { return static_cast<bool>(listener); }
   void LateUpdate() override;
 
  private:

@@ -59,8 +59,7 @@ void MusicPlayer::SubStateTrack::Dispose() {
 }
 
 void MusicPlayer::RegisterForPause(engine::AudioSource& source) {
-  auto* root = Audio::Instance();
-  if (auto* registry = root ? root->PauseManager() : nullptr) registry->RegisterAudioSource(&source);
+  if (auto* registry = Audio::PauseRegistry()) registry->RegisterAudioSource(&source);
 }
 
 engine::AudioSource& MusicPlayer::CreateSource(const std::string& sourceName, float volume,

@@ -17,10 +17,6 @@
 namespace ZelmorDurmeckAudio {
 
 namespace {
-IAudioPauseManager* Registry() {
-  auto* root = Audio::Instance();
-  return root ? root->PauseManager() : nullptr;
-}
 double Now() {
   return engine::Time().unscaledTime.count();
 }
@@ -73,7 +69,7 @@ engine::AudioSource& AudioSourcePool::Create() {
   } else {
     source.spatialBlend = 0;
   }
-  if (auto* registry = Registry()) registry->RegisterAudioSource(&source);
+  if (auto* registry = Audio::PauseRegistry()) registry->RegisterAudioSource(&source);
   return source;
 }
 
@@ -134,7 +130,7 @@ void AudioSourcePool::Return(engine::AudioSource& source) {
 }
 
 void AudioSourcePool::DestroySource(engine::AudioSource& source) {
-  if (auto* registry = Registry()) registry->UnregisterAudioSource(&source);
+  if (auto* registry = Audio::PauseRegistry()) registry->UnregisterAudioSource(&source);
   airAbsorptionHolders.erase(&source);
   engine::Destroy(source.Owner());
 }
@@ -215,11 +211,14 @@ bool AudioSourcePool::ShouldRelease(engine::AudioSource& source) {
 }
 
 void AudioSourcePool::UpdatePool() {
-  std::vector<engine::AudioSource*> release;
+  std::vector<engine::AudioSource*> release, gone;
   auto consider = [&](engine::AudioSource* source) {
     auto live = _live.find(source);
-    if (live == _live.end() || !live->second) return;
-    if (ShouldRelease(*source)) release.push_back(source);
+    if (live == _live.end()) return;
+    if (!live->second)
+      gone.push_back(source);
+    else if (ShouldRelease(*source))
+      release.push_back(source);
   };
   std::vector<engine::AudioSource*> followed;
   for (auto& entry : positionTrackedSources) followed.push_back(entry.first);
@@ -229,6 +228,17 @@ void AudioSourcePool::UpdatePool() {
   for (auto* source : release) {
     std::erase(orphaned3DSources, source);
     ReleaseAudioSource(source);
+  }
+  // Destroyed by someone else while in use: it no longer holds a voice.
+  for (auto* source : gone) {
+    if (auto* registry = Audio::PauseRegistry()) registry->UnregisterAudioSource(source);
+    std::erase_if(positionTrackedSources, [&](const auto& entry) { return entry.first == source; });
+    std::erase(tracked2DSources, source);
+    std::erase(orphaned3DSources, source);
+    delayedSources.erase(source);
+    airAbsorptionHolders.erase(source);
+    _live.erase(source);
+    --_inUse;
   }
 }
 

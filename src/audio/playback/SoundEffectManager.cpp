@@ -61,13 +61,12 @@ SoundEffectManager::SoundEffectManager(ActiveListenerManager& listenerManager, e
 }
 
 SoundEffectManager::~SoundEffectManager() {
-  for (auto& [source, start] : _pendingStarts) start.Cancel();
+  for (auto& [source, start] : _pendingStarts) start.routine.Cancel();
   for (auto& [id, queue] : _soundQueues) queue.Clear();
 }
 
 bool SoundEffectManager::Paused() const {
-  auto* root = Audio::Instance();
-  auto* registry = root ? root->PauseManager() : nullptr;
+  auto* registry = Audio::PauseRegistry();
   return registry && registry->IsPaused();
 }
 
@@ -186,7 +185,8 @@ engine::AudioSource* SoundEffectManager::PlayAudio(const QueuedSoundItem& reques
   _audioConfigurator->ConfigureSpatial(*source, *effect, request.Is3D);
   _audioConfigurator->ConfigureAirAbsorption(*effect, *source);
   _audioConfigurator->ConfigureReverb(*effect, *source);
-  if (!ExecutePlay(request, *source, request.Is3D) && reserved) _soundLimiter->ReleaseConcurrencySlot(effect);
+  if (!ExecutePlay(request, *source, request.Is3D, reserved) && reserved)
+    _soundLimiter->ReleaseConcurrencySlot(effect);
   if (VisualDebugEnabled) {
     glm::vec3 at = request.Position ? *request.Position
                    : target         ? target->position()
@@ -218,7 +218,8 @@ int SoundEffectManager::DetermineClipIndex(const SoundEffectPtr& effect, bool fo
   return index;
 }
 
-bool SoundEffectManager::ExecutePlay(const QueuedSoundItem& request, engine::AudioSource& source, bool is3D) {
+bool SoundEffectManager::ExecutePlay(const QueuedSoundItem& request, engine::AudioSource& source, bool is3D,
+                                     bool reserved) {
   const auto& effect = request.Effect;
   if (!source.clip) {
     DebugAudio::LogPriorityWarning("Effect '" + effect->name + "' has a null clip. Aborting playback.");
@@ -243,10 +244,13 @@ bool SoundEffectManager::ExecutePlay(const QueuedSoundItem& request, engine::Aud
     pool.MarkAsDelayed(&source, engine::Time().unscaledTime.count() + delay.count());
     engine::Ref<engine::AudioSource> ref(source);
     engine::Ref<engine::Transform> ownerRef(owner);
-    auto start = [this, effect, ref, context, ownerRef, target, fadeIn] {
+    auto start = [this, effect, ref, context, ownerRef, target, fadeIn, reserved] {
       auto* live = ref.Get();
       _pendingStarts.erase(ref.Raw_());
-      if (!live) return;
+      if (!live) {
+        if (reserved) _soundLimiter->ReleaseConcurrencySlot(effect);
+        return;
+      }
       _audioTracker->TrackAudioSource(effect, live, context, ownerRef.Get(), target, live->pitch);
       if (effect->enableFadeIn)
         _fadeManager->HandleFadeIn(live, target, fadeIn);
@@ -255,7 +259,7 @@ bool SoundEffectManager::ExecutePlay(const QueuedSoundItem& request, engine::Aud
     };
     auto& host = SoundCoroutineHelper::Instance();
     auto routine = host.Run([&] { return DelayedStart(host, delay, std::move(start)); });
-    if (!routine.IsCompleted()) _pendingStarts[&source] = routine;
+    if (!routine.IsCompleted()) _pendingStarts[&source] = {routine, reserved ? effect : nullptr};
     return true;
   }
   if (effect->enableFadeIn) {
@@ -273,9 +277,11 @@ bool SoundEffectManager::ExecutePlay(const QueuedSoundItem& request, engine::Aud
 void SoundEffectManager::CancelPending(engine::AudioSource& source) {
   _fadeManager->CancelActiveFade(&source);
   if (auto it = _pendingStarts.find(&source); it != _pendingStarts.end()) {
-    auto routine = it->second;
+    auto [routine, reservedFor] = it->second;
     _pendingStarts.erase(it);
     routine.Cancel();
+    // Never tracked, so no untrack will give its slot back.
+    if (reservedFor) _soundLimiter->ReleaseConcurrencySlot(reservedFor);
   }
 }
 

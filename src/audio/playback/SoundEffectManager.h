@@ -93,7 +93,7 @@ class SoundEffectManager {
   void Enqueue(QueuedSoundItem request);
   int DetermineClipIndex(const SoundEffectPtr& effect, bool forceSpecificIndex, int clipIndex);
   // False when the start was abandoned.
-  bool ExecutePlay(const QueuedSoundItem& request, engine::AudioSource& source, bool is3D);
+  bool ExecutePlay(const QueuedSoundItem& request, engine::AudioSource& source, bool is3D, bool reserved);
   void ApplyVolumeOrPitch(const SoundEffectPtr& effect, float multiplier, engine::Transform* owner,
                           const engine::Object* context, bool volume);
   void CancelPending(engine::AudioSource& source);
@@ -109,8 +109,12 @@ class SoundEffectManager {
   std::unique_ptr<FadeManager> _fadeManager;
   std::unique_ptr<DebugManager> _debugManager;
   std::unordered_map<std::string, SoundQueue<QueuedSoundItem>> _soundQueues;
-  // Delayed starts still waiting, by source.
-  std::unordered_map<const engine::AudioSource*, engine::Task<>> _pendingStarts;
+  // Delayed starts still waiting, by source, with the concurrency slot each holds (if any).
+  struct PendingStart {
+    engine::Task<> routine;
+    SoundEffectPtr reservedFor;
+  };
+  std::unordered_map<const engine::AudioSource*, PendingStart> _pendingStarts;
   std::shared_ptr<SoundEffectManager*> _self;  // routines reach the manager only while it lives
   engine::Subscription _untrack;
 };

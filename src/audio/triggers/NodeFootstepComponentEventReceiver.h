@@ -8,7 +8,7 @@ class DynamicFootstepsNodeComponent;
 
 class NodeFootstepComponentEventReceiver : public engine::Component {
  public:
-  ZelmorDurmeckAudio::DynamicFootstepsNodeComponent* dynamicFootstepsNodeComponent = nullptr;
+  engine::Ref<ZelmorDurmeckAudio::DynamicFootstepsNodeComponent> dynamicFootstepsNodeComponent;
 
   void FootstepSound() { PlayFootstep(); }
   void FootstepLeft() { PlayFootstep(); }

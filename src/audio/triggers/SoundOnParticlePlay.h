@@ -12,7 +12,7 @@ namespace ZelmorDurmeckAudio {
 
 class SoundOnParticlePlay : public engine::Component {
  public:
-  engine::ParticleSystem* particleSystem = nullptr;
+  engine::Ref<engine::ParticleSystem> particleSystem;  // reads as unset once destroyed
   SoundEffectPtr onPlaySound;
   SoundEffectPtr onStopSound;
   SoundEffectPtr onEachLoopStartSound;

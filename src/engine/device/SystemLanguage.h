@@ -1,5 +1,5 @@
-// The device's language as the OS reports it, numbered as the SDK's own
-// language list numbers them (so that a value can be passed straight on).
+// The device's language as the OS reports it. The numbering is the one
+// that the publishing SDK and its peers use for languages.
 #pragma once
 #include <string_view>
 

@@ -7,13 +7,6 @@ namespace engine::ui {
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-  void CalculateLayoutInputHorizontal() override {
-    LayoutGroup::CalculateLayoutInputHorizontal();
-    CalcAlongAxis(0);
-  }
-  void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
-  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
-  void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
 };
 
 }  // namespace engine::ui

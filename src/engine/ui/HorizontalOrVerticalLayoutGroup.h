@@ -14,6 +14,14 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;
 
+  void CalculateLayoutInputHorizontal() override {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0);
+  }
+  void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
+  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+  void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
   void CalcAlongAxis(int axis);

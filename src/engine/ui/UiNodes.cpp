@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeId.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -67,17 +68,6 @@ bool ScaledToNothing(const SceneObject& node) {
   return std::abs(scale.x) < 1e-5f || std::abs(scale.y) < 1e-5f;
 }
 
-glm::vec4 WindowRect(const RectTransform& rect) {
-  auto corners = rect.GetWorldCorners();
-  glm::vec2 lo(corners[0]), hi(corners[0]);
-  for (auto& c : corners) {
-    lo = glm::min(lo, glm::vec2(c));
-    hi = glm::max(hi, glm::vec2(c));
-  }
-  glm::vec2 topLeft = Canvas::WorldToScreen({lo.x, hi.y});
-  return {topLeft.x, topLeft.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 }  // namespace
 
 bool UiNodes::TakesTapAt(const SceneObject& node, glm::vec2 windowPixels) {
@@ -101,7 +91,7 @@ std::vector<UiNode> UiNodes::List() {
 
     UiNode node;
     node.id = id->id;
-    node.rect = WindowRect(*rect);
+    node.rect = ScreenRect(*rect);
     Text* label = id->label.Get();
     if (!label) label = FirstBelow<Text>(object, [](Text&) { return true; });
     if (label) {

@@ -170,8 +170,10 @@ engine::Task<> GameDataLoaderService::Init(engine::CancellationToken token) {
   const auto waitStart = engine::Engine::Current().time.unscaledTime;
   co_await engine::WaitUntil(
       [this, waitStart] {
+        // A preload once begun always ends: its pictures are waited for.
         return FirstImagesPreloaded ||
-               engine::Engine::Current().time.unscaledTime - waitStart >= FirstImagesWaitLimit;
+               (!_firstPreloadStarted &&
+                engine::Engine::Current().time.unscaledTime - waitStart >= FirstImagesWaitLimit);
       },
       token);
   if (!FirstImagesPreloaded) {
@@ -324,6 +326,7 @@ engine::Task<> GameDataLoaderService::Preload(std::string topic, std::string rec
 
 engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
                                                           std::vector<Game::ClueImagePair> clueImagePairs) {
+  _firstPreloadStarted = true;
   const std::string topic = Lower(theme);
   std::vector<engine::Task<>> loads;
   auto start = [this, &loads](std::string topicKey, std::string picture) {

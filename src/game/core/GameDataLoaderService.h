@@ -148,9 +148,10 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   // What the picture cache holds: topic to picture keys.
   [[nodiscard]] std::map<std::string, std::set<std::string>> CachedPictures() const;
 
-  // How long start-up waits for the saved stage's pictures before it goes on
-  // without them, and for the publishing SDK before it takes the built-in
-  // level list, so that the loading screen cannot stay up for ever.
+  // How long start-up waits for the level flow to begin preloading the saved
+  // stage before it goes on without it, and for the publishing SDK before it
+  // takes the built-in level list, so that the loading screen cannot stay up
+  // for ever.
   static constexpr engine::Seconds FirstImagesWaitLimit{20.0};
   static constexpr engine::Seconds SdkWaitLimit{30.0};
 
@@ -170,6 +171,7 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   };
   std::map<std::string, std::map<std::string, CachedSprite>> _spriteCache;
   std::optional<engine::CancellationSource> _cancellationTokenSource;
+  bool _firstPreloadStarted = false;
   engine::Task<> _init;
   std::vector<engine::Task<>> _background;
 

@@ -6,9 +6,9 @@
 #include "game/content/LevelDefinition.h"
 #include "game/core/GameDataLoaderService.h"
 #include "game/publishing/VantikConfig.h"
-#include "game/storage/ProgressTracker.h"
 #include "game/storage/ClueUsageTracker.h"
 #include "game/storage/PickedClueUsageTracker.h"
+#include "game/storage/ProgressTracker.h"
 #include "game/storage/PromptsUsageTracker.h"
 
 #include <algorithm>
@@ -88,8 +88,9 @@ GameSetupResult GameSetupHandler::SetupGame(const LevelsData::LevelDefinition& l
   // The stage completes after this many correct answers, so it never asks
   // for more than the clues on the board (a small topic, pictures without
   // any clue text).
-  const int onBoard = static_cast<int>(std::count_if(result.ClueImagePairs.begin(), result.ClueImagePairs.end(),
-                                                     [](const ClueImagePair& pair) { return !pair.IsDecoy(); }));
+  const int onBoard =
+      static_cast<int>(std::count_if(result.ClueImagePairs.begin(), result.ClueImagePairs.end(),
+                                     [](const ClueImagePair& pair) { return !pair.IsDecoy(); }));
   result.ClueCount = std::min(stage.easy + stage.hard, onBoard);
   result.ImageCount = static_cast<int>(all.size());
   if (result.ClueCount == 0) {
@@ -127,21 +128,33 @@ std::string GameSetupHandler::SelectTopic(const LevelsData::LevelDefinition& lev
 
 GameSetupHandler::StageParameters GameSetupHandler::GetTutorialLevelStageParameters(int stageIndex) {
   switch (stageIndex) {
-    case 0: return {1, 0, 9};
-    case 1: return {2, 0, 9};
-    case 2: return {2, 1, 12};
-    default: engine::Log::Error("Unknown stage {}", stageIndex); return {};
+    case 0:
+      return {1, 0, 9};
+    case 1:
+      return {2, 0, 9};
+    case 2:
+      return {2, 1, 12};
+    default:
+      engine::Log::Error("Unknown stage {}", stageIndex);
+      return {};
   }
 }
 
 GameSetupHandler::StageParameters GameSetupHandler::GetEasyLevelStageParameters(int stageIndex) {
   switch (stageIndex) {
-    case 0: return {3, 0, 9};
-    case 1: return {2, 1, 12};
-    case 2: return {1, 2, 12};
-    case 3: return {1, 2, 15};
-    case 4: return {0, 3, 15};
-    default: engine::Log::Error("Unknown stage {}", stageIndex); return {};
+    case 0:
+      return {3, 0, 9};
+    case 1:
+      return {2, 1, 12};
+    case 2:
+      return {1, 2, 12};
+    case 3:
+      return {1, 2, 15};
+    case 4:
+      return {0, 3, 15};
+    default:
+      engine::Log::Error("Unknown stage {}", stageIndex);
+      return {};
   }
 }
 
@@ -150,7 +163,8 @@ GameSetupHandler::StageParameters GameSetupHandler::GetHardLevelStageParameters(
   constexpr int Targets = 3;
   if (stageIndex <= 0) return {0, Targets, Pictures};
   auto& progress = *_gameDataLoaderService->ProgressTracker;
-  const int quota = std::max(0, VantikConfig::remoteConfig.EasyCluesPerHardLevel - progress.Data.EasyCluesUsed);
+  const int quota =
+      std::max(0, VantikConfig::remoteConfig.EasyCluesPerHardLevel - progress.Data.EasyCluesUsed);
   const int stagesLeft = _levelStageService->GetStageCount(progress.Data.LevelIndex) - stageIndex;
   int easy = 0;
   if (quota >= stagesLeft)
@@ -166,7 +180,8 @@ GameSetupHandler::StageParameters GameSetupHandler::GetHardLevelStageParameters(
 
 std::vector<const Clues::ClueRecord*> GameSetupHandler::GetAvailableImageEntries(const std::string& topic,
                                                                                  int requiredCount) {
-  const std::vector<ClueRecord>* records = std::as_const(*_gameDataLoaderService->ClueCatalog).TryGetTopic(topic);
+  const std::vector<ClueRecord>* records =
+      std::as_const(*_gameDataLoaderService->ClueCatalog).TryGetTopic(topic);
   if (!records) {
     engine::Log::Error("Topic '{}' not found in catalog", topic);
     return {};
@@ -174,7 +189,8 @@ std::vector<const Clues::ClueRecord*> GameSetupHandler::GetAvailableImageEntries
   auto& tracker = *_gameDataLoaderService->ClueUsageTracker;
   auto& shownSet = tracker.Data[topic];
   Records fresh, shown;
-  for (const ClueRecord& record : *records) (shownSet.Contains(record.name) ? shown : fresh).push_back(&record);
+  for (const ClueRecord& record : *records)
+    (shownSet.Contains(record.name) ? shown : fresh).push_back(&record);
 
   Records result = SelectRandomEntries(fresh, std::max(0, requiredCount));
   const int missing = requiredCount - static_cast<int>(result.size());
@@ -205,9 +221,11 @@ std::vector<const Clues::ClueRecord*> GameSetupHandler::SelectRandomEntries(Reco
   std::vector<std::pair<std::uint64_t, const ClueRecord*>> keyed;
   keyed.reserve(source.size());
   for (const ClueRecord* record : source) keyed.emplace_back(_rng(), record);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   Records out;
-  for (std::size_t i = 0; i < keyed.size() && static_cast<int>(i) < count; ++i) out.push_back(keyed[i].second);
+  for (std::size_t i = 0; i < keyed.size() && static_cast<int>(i) < count; ++i)
+    out.push_back(keyed[i].second);
   return out;
 }
 
@@ -221,7 +239,8 @@ std::vector<ClueImagePair> GameSetupHandler::CreateClueImagePairs(const Records&
     ClueImagePair pair;
     pair.ImgPath = record->img;
     const bool isEasy = std::find(easyEntries.begin(), easyEntries.end(), record) != easyEntries.end();
-    const bool isHard = !isEasy && std::find(hardEntries.begin(), hardEntries.end(), record) != hardEntries.end();
+    const bool isHard =
+        !isEasy && std::find(hardEntries.begin(), hardEntries.end(), record) != hardEntries.end();
     if (!isEasy && !isHard) {
       pairs.push_back(std::move(pair));
       continue;
@@ -230,7 +249,8 @@ std::vector<ClueImagePair> GameSetupHandler::CreateClueImagePairs(const Records&
 
     std::unordered_set<std::string> used;
     if (auto r = prompts.Data.find(record->name); r != prompts.Data.end())
-      if (auto d = r->second.find(difficulty); d != r->second.end()) used.insert(d->second.begin(), d->second.end());
+      if (auto d = r->second.find(difficulty); d != r->second.end())
+        used.insert(d->second.begin(), d->second.end());
 
     static const std::vector<std::string> None;
     const std::vector<std::string>* selected = PromptList(record->prompts.Selected, difficulty);
@@ -284,13 +304,17 @@ std::optional<std::string> GameSetupHandler::ResolveClueTextByImg(const std::str
                                                                   const std::string& difficulty,
                                                                   int promptIndex) const {
   if (topic.empty() || imgPath.empty() || difficulty.empty()) return std::nullopt;
-  const std::vector<ClueRecord>* records = std::as_const(*_gameDataLoaderService->ClueCatalog).TryGetTopic(topic);
+  const std::vector<ClueRecord>* records =
+      std::as_const(*_gameDataLoaderService->ClueCatalog).TryGetTopic(topic);
   if (!records) return std::nullopt;
-  auto record = std::find_if(records->begin(), records->end(), [&](const ClueRecord& r) { return r.img == imgPath; });
+  auto record =
+      std::find_if(records->begin(), records->end(), [&](const ClueRecord& r) { return r.img == imgPath; });
   if (record == records->end()) return std::nullopt;
-  const std::vector<std::string>* list = PromptList(record->prompts.Selected, EqualsIgnoreCase(difficulty, Easy) ? Easy : Hard);
+  const std::vector<std::string>* list =
+      PromptList(record->prompts.Selected, EqualsIgnoreCase(difficulty, Easy) ? Easy : Hard);
   if (!list || list->empty()) return std::nullopt;
-  const auto& at = (*list)[static_cast<std::size_t>(std::clamp(promptIndex, 0, static_cast<int>(list->size()) - 1))];
+  const auto& at =
+      (*list)[static_cast<std::size_t>(std::clamp(promptIndex, 0, static_cast<int>(list->size()) - 1))];
   if (!IsBlank(at)) return at;
   for (const auto& text : *list)
     if (!IsBlank(text)) return text;

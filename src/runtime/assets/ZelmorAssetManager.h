@@ -44,6 +44,18 @@ class ZelmorAssetManager : public engine::Component {
       return std::make_shared<LoadedAsset>(address);
     }).template Request<T>(std::move(onLoaded), std::move(onFailed));
   }
+  template <class T, class Template>
+  void RequestComponent(const engine::AssetReference<Template>* reference,
+                        std::function<void(T*)> onLoaded = {},
+                        std::function<void(const std::string&)> onFailed = {}) {
+    if (!reference || !reference->IsValid()) {
+      engine::Log::Error("Failed to request asset, please provide a valid asset reference");
+      return;
+    }
+    Entry(KeyOf(*reference), [&] {
+      return std::make_shared<LoadedAsset>(*reference);
+    }).template RequestComponent<T>(std::move(onLoaded), std::move(onFailed));
+  }
   template <class T>
   void RequestComponent(const std::string& address, std::function<void(T*)> onLoaded = {},
                         std::function<void(const std::string&)> onFailed = {}) {

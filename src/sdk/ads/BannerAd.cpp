@@ -54,7 +54,9 @@ void BannerAd::SendBannerRemoteDisabledEvent() {
 }
 
 void BannerAd::InitializeBanner() {
-  if (bannerInit) return;
+  // Without the "[Ads]" object the adverts have not started yet, and their
+  // start runs the set-up itself: the once-per-run guard must not be spent.
+  if (bannerInit || !VantikAds::adsInstance) return;
   bannerInit = true;
   VantikAds::Run([] { return BannerSetup(); });
 }

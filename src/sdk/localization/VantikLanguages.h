@@ -1,56 +1,11 @@
-// Languages numbered the way the engine reports the device's language, so
-// that a reported value passes straight on (engine::SystemLanguage).
+// The SDK's languages are the device's languages, numbered as the engine
+// reports them, so that a reported value passes straight on.
 #pragma once
-#include <cstdint>
+#include "engine/device/SystemLanguage.h"
+
 #include <string_view>
 
-enum class VantikLanguages : std::int32_t {
-  Afrikaans = 0,
-  Arabic = 1,
-  Basque = 2,
-  Belarusian = 3,
-  Bulgarian = 4,
-  Catalan = 5,
-  Chinese = 6,
-  Czech = 7,
-  Danish = 8,
-  Dutch = 9,
-  English = 10,
-  Estonian = 11,
-  Faroese = 12,
-  Finnish = 13,
-  French = 14,
-  German = 15,
-  Greek = 16,
-  Hebrew = 17,
-  Hugarian = 18,
-  Hungarian = 18,
-  Icelandic = 19,
-  Indonesian = 20,
-  Italian = 21,
-  Japanese = 22,
-  Korean = 23,
-  Latvian = 24,
-  Lithuanian = 25,
-  Norwegian = 26,
-  Polish = 27,
-  Portuguese = 28,
-  Romanian = 29,
-  Russian = 30,
-  SerboCroatian = 31,
-  Slovak = 32,
-  Slovenian = 33,
-  Spanish = 34,
-  Swedish = 35,
-  Thai = 36,
-  Turkish = 37,
-  Ukrainian = 38,
-  Vietnamese = 39,
-  ChineseSimplified = 40,
-  ChineseTraditional = 41,
-  Unknown = 42,
-  Hindi = 43,
-};
+using VantikLanguages = engine::SystemLanguage;
 
 // The language's name as logs show it ("Polish"); "Hugarian" for 18, the
 // first of its two names.

@@ -85,7 +85,7 @@ const std::vector<VantikLanguages> VantikLocalization::supportedLanguages{L::Ara
 
 void VantikLocalization::Setup(const std::vector<LocalizationData>& localizationDatas) {
   localizationTexts.clear();
-  currentLanguage = static_cast<VantikLanguages>(engine::Device::Language());
+  currentLanguage = engine::Device::Language();
   if (currentLanguage == L::Unknown)
     currentLanguage = GetNativeSystemLanguage() == "hi" ? L::Hindi : L::English;
   if (std::find(supportedLanguages.begin(), supportedLanguages.end(), currentLanguage) ==

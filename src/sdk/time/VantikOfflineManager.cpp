@@ -9,6 +9,8 @@
 #include "sdk/remote/VantikRemoteConfig.h"
 #include "sdk/time/VantikServerManager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace VantikSpace {
@@ -76,8 +78,9 @@ engine::Task<> VantikOfflineManager::OfflineTimeTracker() {
 }
 
 std::string VantikOfflineManager::AdjustTimeForAnalytics(float seconds) {
-  // nearbyint rounds halves to even under the default rounding mode.
-  return std::to_string(static_cast<long long>(std::nearbyint(static_cast<double>(seconds))));
+  // nearbyint rounds halves to even under the default rounding mode. Written
+  // as a float, so that a stored value too large for any integer still reads.
+  return fmt::format("{:.0f}", std::nearbyint(static_cast<double>(seconds)));
 }
 
 void VantikOfflineManager::ResetState() {

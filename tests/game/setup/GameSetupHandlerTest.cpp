@@ -70,9 +70,12 @@ struct PlayThrough : test::SetupFixture {
         boards.push_back({level, stage, definition.IsHard, result});
         if (!result.Success) return boards;
         hub.PickedClueUsageTracker->Save();
-        progress.AddUsage(result.SelectedTopic, result.ClueCount);
+        // As AddUsage counts it, without writing the file each time.
+        progress.Data.TopicsUsed[result.SelectedTopic] += result.ClueCount;
       }
-      hub.PickedClueUsageTracker->ClearAll();
+      // As ClearAll drops them (nothing is pending after the last stage's
+      // commit), without waiting for the file to go each time.
+      hub.PickedClueUsageTracker->Data = {};
     }
     return boards;
   }

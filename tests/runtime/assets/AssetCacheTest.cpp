@@ -102,6 +102,13 @@ TEST_F(AssetCache, AComponentRequestFindsItOrLeavesTheEntryLoadedAndEmpty) {
   Marker* found = nullptr;
   cache->RequestComponent<Marker>("Assets/Marked", [&](Marker* m) { found = m; });
   EXPECT_NE(found, nullptr);
+  // By reference the same template is a second entry with a component of its own.
+  engine::AssetReference<engine::Template> reference{"Assets/Marked", ""};
+  Marker* byReference = nullptr;
+  cache->RequestComponent<Marker>(&reference, [&](Marker* m) { byReference = m; });
+  EXPECT_NE(byReference, nullptr);
+  EXPECT_NE(byReference, found);
+  EXPECT_EQ(cache->LoadedAssets().size(), 2u);
   engine::Template plain{"Plain", [](engine::Transform* parent) -> engine::SceneObject& {
                            return engine::SceneObject::Create("plain", parent);
                          }};

@@ -9,13 +9,16 @@
 namespace Quibbel::Localization::Font {
 
 void FontChanger::Construct(Core::GameDataLoaderService& gameDataLoaderService,
-                            AssetManagement::AssetManager& assetManager, LocalizationService& localizationService) {
+                            AssetManagement::AssetManager& assetManager,
+                            LocalizationService& localizationService) {
   _gameDataLoaderService = &gameDataLoaderService;
   _assetManager = &assetManager;
   _localizationService = &localizationService;
 }
 
-void FontChanger::Inject(engine::Container& container) { container.Call(this, &FontChanger::Construct); }
+void FontChanger::Inject(engine::Container& container) {
+  container.Call(this, &FontChanger::Construct);
+}
 
 void FontChanger::Start() {
   if (!_localizationService) return;

@@ -13,7 +13,9 @@ glm::vec4 ParseColor(const engine::Json& value, glm::vec4 fallback) {
   if (!value.is_string()) return fallback;
   const std::string text = value.get<std::string>();
   if (text.size() != 7 || text[0] != '#') return fallback;
-  auto channel = [&](int at) { return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f; };
+  auto channel = [&](int at) {
+    return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f;
+  };
   try {
     return {channel(1), channel(3), channel(5), 1.0f};
   } catch (const std::exception&) {
@@ -74,9 +76,12 @@ engine::Task<std::vector<LanguageFont>> LanguageFontLoader::Load(std::string tab
   std::vector<std::shared_ptr<const engine::FontAsset>> scripts;
   for (const auto& language : table["languages"])
     if (language.contains("font"))
-      if (auto main = faces[KeyOf(language["font"])]; main && std::find(scripts.begin(), scripts.end(), main) == scripts.end())
+      if (auto main = faces[KeyOf(language["font"])];
+          main && std::find(scripts.begin(), scripts.end(), main) == scripts.end())
         scripts.push_back(main);
-  auto chain = [&scripts](const std::shared_ptr<const engine::FontAsset>& first) -> std::shared_ptr<const engine::FontAsset> {
+  auto chain =
+      [&scripts](
+          const std::shared_ptr<const engine::FontAsset>& first) -> std::shared_ptr<const engine::FontAsset> {
     if (!first) return nullptr;
     auto asset = std::make_shared<engine::FontAsset>(first->name);
     asset->AddFallback(first);
@@ -93,21 +98,24 @@ engine::Task<std::vector<LanguageFont>> LanguageFontLoader::Load(std::string tab
     entry.Code = static_cast<LanguageCode>(value);
     if (language.contains("font")) entry.Record.Font = chain(faces[KeyOf(language["font"])]);
     entry.Record.Style.resize(FontStyleCount);
-    for (int i = 0; i < FontStyleCount; ++i) entry.Record.Style[static_cast<std::size_t>(i)].Style = static_cast<FontStyle>(i);
+    for (int i = 0; i < FontStyleCount; ++i)
+      entry.Record.Style[static_cast<std::size_t>(i)].Style = static_cast<FontStyle>(i);
     if (language.contains("styles") && language["styles"].is_array())
       for (const auto& style : language["styles"]) {
-        const int at = style.contains("value") && style["value"].is_number_integer() ? style["value"].get<int>() : -1;
+        const int at =
+            style.contains("value") && style["value"].is_number_integer() ? style["value"].get<int>() : -1;
         if (at < 0 || at >= FontStyleCount) continue;
         auto& slot = entry.Record.Style[static_cast<std::size_t>(at)];
         slot.FontMaterial.fillColor = ParseColor(style.value("fill", engine::Json()), {1, 1, 1, 1});
         slot.FontMaterial.outlineColor = ParseColor(style.value("outline", engine::Json()), {0, 0, 0, 1});
-        slot.FontMaterial.outlineWidth =
-            style.contains("outline") && style["outline"].is_string() && style.contains("outlineWidth") &&
-                    style["outlineWidth"].is_number()
-                ? style["outlineWidth"].get<float>()
-                : 0.0f;
+        slot.FontMaterial.outlineWidth = style.contains("outline") && style["outline"].is_string() &&
+                                                 style.contains("outlineWidth") &&
+                                                 style["outlineWidth"].is_number()
+                                             ? style["outlineWidth"].get<float>()
+                                             : 0.0f;
         auto face = faces[KeyOf(style)];
-        slot.Font = face == faces[KeyOf(language.value("font", engine::Json::object()))] ? nullptr : chain(face);
+        slot.Font =
+            face == faces[KeyOf(language.value("font", engine::Json::object()))] ? nullptr : chain(face);
       }
     out.push_back(std::move(entry));
   }
