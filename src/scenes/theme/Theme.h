@@ -81,7 +81,7 @@ class Theme {
   static constexpr engine::Color LockedLip = Rgb(0x777089);
   // Gold of coins and of the current level.
   static constexpr engine::Color Gold = Rgb(0xFFC933);
-  static constexpr engine::Color GoldLip = Rgb(0xC98E00);
+  static constexpr engine::Color GoldLip = Rgb(0x9C6A00);  // dark enough to rim white words (4.7:1)
 
   static constexpr ButtonColors ActionButton{Action, ActionLip};
   static constexpr ButtonColors CalmButton{Calm, CalmLip};

@@ -119,6 +119,8 @@ engine::Task<> LevelButton::SetNewTheme(std::string topic, std::string imgPath, 
     auto title = _source ? _source->TopicTitle(themeKey) : std::nullopt;
     text->SetText(title ? *title : "[" + themeKey + "]");
   }
+  // One badge per node: a badge left from an earlier fill on the other side goes.
+  SetActive(right ? leftTheme : rightTheme, false);
   SetActive(right ? rightTheme : leftTheme, true);
   Tint(right ? rightLineImage : leftLineImage, isCurrent ? currnetLineColor : normalLineColor);
   SetActive(right ? rightLock : leftLock, !isCurrent);

@@ -146,7 +146,9 @@ engine::Task<> LevelMenu::MoveScrollRectDown(float units, float duration, engine
 void LevelMenu::Play() {
   if (!_source) return;
   if (!_source->ClockAvailable()) {
-    if (noInternet) noInternet->Show({});
+    // Sized to the message as it reads now: the language may have changed
+    // since it last showed.
+    if (noInternet) noInternet->UpdateSize().Show({});
     return;
   }
   if (_source->HasEnoughTickets(1))

@@ -52,6 +52,20 @@ TEST_F(LevelSelect, BadgesAlternateFromTheBottomNodeAndOnlyTheCurrentIsOpen) {
   EXPECT_EQ(Node(3).leftLineImage->color(), Node(3).normalLineColor);
 }
 
+TEST_F(LevelSelect, ANodeShowsOneBadgeAtMostWhenItsSideChanges) {
+  levels.levels = {{false, ""}, {false, "fruit"}, {false, "food"}, {false, ""}};
+  levels.levelIndex = 0;
+  Build();
+  menu->Show();
+  EXPECT_TRUE(Node(1).rightTheme->activeSelf());  // level 2, the first new topic
+  EXPECT_TRUE(Node(2).leftTheme->activeSelf());
+  levels.levelIndex = 1;
+  menu->Show();
+  // Level 3 now sits on node 1, on the left: the old right badge goes.
+  EXPECT_TRUE(Node(1).leftTheme->activeSelf());
+  EXPECT_FALSE(Node(1).rightTheme->activeSelf());
+}
+
 TEST_F(LevelSelect, PlayNeedsTheClockFirstAndThenATicket) {
   levels.levelIndex = 4;
   Build();
