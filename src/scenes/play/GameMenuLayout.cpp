@@ -11,6 +11,7 @@
 #include "scenes/play/LiveTemplate.h"
 #include "scenes/play/StageMenuLayout.h"
 #include "scenes/play/ZoomWindowLayout.h"
+#include "scenes/theme/ThemeFonts.h"
 #include "scenes/theme/ThemeSprites.h"
 
 #include "screens/widgets/ProgressBar.h"
@@ -257,6 +258,9 @@ SceneObject& Hint(Transform& window, std::string name, std::string key, glm::vec
 
 UI::Game::GameMenu& GameMenuLayout::Build(Transform& parent) {
   auto& panel = Rect::Fill(parent, "GameMenu");
+  // The chosen language's type on every text of the screen, those of the
+  // tiles and rows made later included.
+  panel.AddComponent<ThemeFonts>();
   auto& menu = panel.AddComponent<UI::Game::GameMenu>();
 
   // A quiet veil over the sky, so the cards stand out from it.
@@ -292,10 +296,11 @@ UI::Game::GameMenu& GameMenuLayout::Build(Transform& parent) {
   transitions.stageMenu = &stage;
   menu.StageMenu = &stage;
 
-  menu.hintPanel =
-      &Hint(gameWindow.transform(), "hintPanel", "game.hint", {0.5f, 1}, {760, 150}, {0, -BoardTop - 110});
-  menu.zoomHint = &Hint(gameWindow.transform(), "zoomHint", "game.zoomHint", {1, 1}, {420, 130},
-                        {-Theme::Margin - 300, -StatusTop - StatusHeight / 2});
+  // The first stage has nine pictures, so the band under the board is free.
+  menu.hintPanel = &Hint(gameWindow.transform(), "hintPanel", "game.hint", {0.5f, 1}, {860, 150},
+                         {0, -BoardTop - BoardSide - 100});
+  menu.zoomHint = &Hint(gameWindow.transform(), "zoomHint", "game.zoomHint", {1, 1}, {440, 120},
+                        {-Theme::Margin - Theme::TouchMin - 250, -StatusTop - StatusHeight / 2});
 
   // Dark over everything when the lives run out; it never takes a tap.
   auto& blackout = Rect::Fill(panel.transform(), "Blackout");

@@ -88,7 +88,8 @@ Clue& ClueManager::CreateClue(const std::string& text, const std::string& imgPat
 engine::Task<> ClueManager::LoadSpriteAsync(std::string topic, std::string imgPath,
                                             engine::Ref<ClueImage> tile) {
   if (!_gameDataLoaderService) co_return;
-  auto picture = co_await _gameDataLoaderService->LoadSpriteForAsync(topic, imgPath);
+  auto load = _gameDataLoaderService->LoadSpriteForAsync(topic, imgPath);
+  auto picture = co_await load;
   // The tile says which picture it shows, for the test driver's view of the board.
   if (picture && picture->name.empty())
     picture->name = Quibbel::Core::GameDataLoaderService::PictureKey(imgPath);
@@ -218,11 +219,13 @@ engine::Task<> ClueManager::SwipeToNextLevelAsync(Pairs nextPairs, std::string t
                          .SetEase(engine::Ease::InBack)
                          .Unscaled()
                          .AsTask(token));
-  co_await engine::WhenAll(std::move(slideOut));
+  auto out = engine::WhenAll(std::move(slideOut));
+  co_await out;
 
   DestroyBoard();
-  co_await SetupLevelAsync(std::move(nextPairs), std::move(topic), std::move(onCorrect), std::move(onWrong),
-                           std::move(onZoomRequested));
+  auto built = SetupLevelAsync(std::move(nextPairs), std::move(topic), std::move(onCorrect),
+                               std::move(onWrong), std::move(onZoomRequested));
+  co_await built;
 
   engine::ui::Canvas::ForceUpdateCanvases();
   images = &*imagesRef;
@@ -234,7 +237,8 @@ engine::Task<> ClueManager::SwipeToNextLevelAsync(Pairs nextPairs, std::string t
       Tween::AnchorPosX(*images, x, slideDuration).SetEase(engine::Ease::OutBack).Unscaled().AsTask(token));
   slideIn.push_back(
       Tween::AnchorPosY(*clues, y, slideDuration).SetEase(engine::Ease::OutBack).Unscaled().AsTask(token));
-  co_await engine::WhenAll(std::move(slideIn));
+  auto in = engine::WhenAll(std::move(slideIn));
+  co_await in;
   if (auto* s = scrollRect.Get()) s->SetEnabled(scrollWasEnabled);
 }
 

@@ -140,18 +140,20 @@ Game::ClueManager::ZoomRequest GameMenu::MakeZoomRequest() {
 engine::Task<> GameMenu::SetupLevelAsync(Game::ClueManager::Pairs pairs, std::string topic,
                                          Callback onCorrect, Callback onWrong) {
   _onCorrect = std::move(onCorrect);
-  co_await ClueManager->SetupLevelAsync(
+  auto built = ClueManager->SetupLevelAsync(
       std::move(pairs), std::move(topic), [this] { OnCorrectSelected(); }, std::move(onWrong),
       MakeZoomRequest());
+  co_await built;
   LevelTimer->StartTime();
 }
 
 engine::Task<> GameMenu::RestartLevelAnimated(Game::ClueManager::Pairs pairs, std::string topic,
                                               Callback onCorrect, Callback onWrong) {
   _onCorrect = std::move(onCorrect);
-  co_await ClueManager->SwipeToNextLevelAsync(std::move(pairs), std::move(topic),
-                                              [this] { OnCorrectSelected(); }, std::move(onWrong),
-                                              MakeZoomRequest(), 0.7s, {});
+  auto swapped =
+      ClueManager->SwipeToNextLevelAsync(std::move(pairs), std::move(topic), [this] { OnCorrectSelected(); },
+                                         std::move(onWrong), MakeZoomRequest(), 0.7s, {});
+  co_await swapped;
   LevelTimer->StartTime();
   ZoomManager->DisableZoomMode();
   EnableGameMenu();
@@ -222,7 +224,10 @@ void GameMenu::HardCluesFire(bool show) {
 engine::Task<> GameMenu::BlackOut(float duration) {
   const engine::Seconds time{duration};
   if (auto* text = outOfLivesText.Get()) Tween::Fade(*text, 0.98f, time);
-  if (auto* black = blackBackground.Get()) co_await Tween::Fade(*black, 0.98f, time);
+  if (auto* black = blackBackground.Get()) {
+    Tween fade = Tween::Fade(*black, 0.98f, time);
+    co_await fade;
+  }
 }
 
 void GameMenu::HideBlackout() {

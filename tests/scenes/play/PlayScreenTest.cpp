@@ -167,7 +167,6 @@ struct PlayScreen : ::testing::Test {
     root.AddComponent<engine::ui::Canvas>();
     auto& router = root.AddComponent<UI::UIManager>();
     background.Construct(router, saves);
-    root.AddComponent<Scenes::ThemeFonts>();
     menu = &Scenes::GameMenuLayout::Build(root.transform());
     container.Bind<Zelmor::Clockwork::Satellite>().FromInstance(*clock).AsSelf();
     container.Bind<Zelmor::Clockwork::Timers::Supervisor>().FromInstance(supervisor).AsSelf();
@@ -349,4 +348,161 @@ TEST_F(PlayScreen, RightAndWrongShowInShapeAsWellAsColour) {
   Settle(60);
   // The found clue keeps its tick.
   EXPECT_EQ(menu->ClueManager->ActiveClues()[0]->checkmark->transform().localScale.x, 1);
+}
+
+TEST_F(PlayScreen, TheVeryFirstStageHintsAfterTwoSecondsUnlessPutAway) {
+  hub.ProgressTracker->Data.LevelIndex = 0;
+  hub.ProgressTracker->Data.StageIndex = 0;
+  auto pairs = HardBoard(0, "fruit");
+  pairs.resize(9);
+  Settle();  // the fonts
+  menu->Show(false, 0.0f);
+  menu->SetupLevelAsync(pairs, "fruit", [this] { ++correct; }, {}).Forget();
+  menu->Animate(0.0f).Forget();
+  Frames(110);
+  EXPECT_FALSE(menu->hintPanel->activeSelf());
+  Frames(20);
+  EXPECT_TRUE(menu->hintPanel->activeSelf());
+  EXPECT_TRUE(menu->zoomHint->activeSelf());
+  CheckScreen("hints");
+  Shoot("hints");
+  // The first right answer sends them away; the caller still hears of it.
+  const auto target =
+      std::find_if(pairs.begin(), pairs.end(), [](auto& p) { return !p.IsDecoy(); }) - pairs.begin();
+  menu->ClueManager->ActiveImageClues()[static_cast<std::size_t>(target)]->button->Press();
+  EXPECT_EQ(correct, 1);
+  Frames(30);
+  EXPECT_FALSE(menu->hintPanel->activeSelf());
+  EXPECT_FALSE(menu->zoomHint->activeSelf());
+
+  // Shown again and put away before the two seconds are up: they never come.
+  menu->Show(false, 0.0f);
+  menu->Animate(0.0f).Forget();
+  Frames(60);
+  menu->HideHint();
+  Frames(120);
+  EXPECT_FALSE(menu->hintPanel->activeSelf());
+}
+
+TEST_F(PlayScreen, LeaveAsksOnlyFromAnEnabledBoard) {
+  Stage(HardBoard(0, "food"), 1, 5);
+  int asked = 0;
+  menu->OnAbort.Add([&] { ++asked; });
+  Tap(Nodes("GameMenu.leaveButton").at(0));
+  EXPECT_EQ(asked, 1);
+  menu->DisableGameMenu();
+  Tap(Nodes("GameMenu.leaveButton").at(0));
+  EXPECT_EQ(asked, 1);
+  menu->EnableGameMenu();
+  Tap(Nodes("GameMenu.leaveButton").at(0));
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(PlayScreen, DisablingTheBoardClosesTheZoomWindowAndItsAcceptAnswersNothing) {
+  Stage(HardBoard(0, "clothes"), 1, 5);
+  menu->ZoomManager->EnableZoomMode();
+  Tap(Nodes("ClueImage").at(0));
+  Settle(20);
+  auto accept = Nodes("ZoomManager.acceptZoomButton");
+  ASSERT_EQ(accept.size(), 1u);
+  menu->DisableGameMenu();  // the level fails under the window
+  EXPECT_FALSE(menu->ZoomManager->WindowOpen());
+  Tap(accept[0]);
+  menu->ZoomManager->OnAccept();
+  Settle(30);
+  EXPECT_EQ(correct + wrong, 0);
+  EXPECT_FALSE(menu->ZoomManager->zoomWindow->activeSelf());
+}
+
+TEST_F(PlayScreen, LeavingFromTheStageMenuLetsTheNextCountdownPause) {
+  Stage(HardBoard(0, "sports"), 0, 5);
+  menu->DisableGameMenu();
+  menu->LevelTimer->FreezeTime();
+  menu->ShowStageMenu(1, 5, [this] { menu->ClearCurrentLevel(); });
+  Settle(60);
+  EXPECT_TRUE(menu->LevelTimer->Disabled);
+  // The player leaves from the menu: the flow resets the level and puts the
+  // menu away at once.
+  menu->ClearCurrentLevel();
+  menu->LevelTimer->StopTime(true);
+  menu->StageTransitionManager->HideStageMenuInstant({});
+  EXPECT_FALSE(menu->LevelTimer->Disabled);
+
+  // The next level's countdown pauses under the leave confirmation.
+  Stage(HardBoard(0, "music"), 0, 5);
+  menu->LevelTimer->PauseTime();
+  EXPECT_TRUE(menu->LevelTimer->Timer()->Paused());
+}
+
+TEST_F(PlayScreen, TheHardStageFirePopsOnceAndGoes) {
+  menu->Show(false, 0.0f);
+  menu->HardCluesFire(true);
+  Frames(10);
+  const float midway = menu->fire->transform().localScale.x;
+  menu->HardCluesFire(true);  // no second pop from scratch
+  EXPECT_EQ(menu->fire->transform().localScale.x, midway);
+  EXPECT_GT(midway, 0);
+  Frames(30);
+  EXPECT_NEAR(menu->fire->transform().localScale.x, 1, 1e-3);
+  menu->HardCluesFire(false);
+  EXPECT_FALSE(menu->fire->activeSelf());
+  menu->HardCluesFire(false);
+  EXPECT_FALSE(menu->fire->activeSelf());
+}
+
+TEST_F(PlayScreen, TheStageMenuAndTheZoomWindowFitInEveryLanguage) {
+  Stage(HardBoard(0, "tools"), 0, 5);
+  menu->ZoomManager->EnableZoomMode();
+  Tap(Nodes("ClueImage").at(1));
+  for (int language = 0; language < 10; ++language) {
+    engine::Localization::SelectLocale(language);
+    Settle(20);
+    CheckScreen("zoom window");
+    if (language == 1 || language == 2 || language == 8) Shoot("zoom");
+  }
+  menu->ZoomManager->CloseZoomWindow();
+  menu->DisableGameMenu();
+  menu->ShowStageMenu(3, 5, [this] { menu->ClearCurrentLevel(); });
+  for (int language = 0; language < 10; ++language) {
+    engine::Localization::SelectLocale(language);
+    Settle(60);
+    CheckScreen("stage menu");
+    if (language == 1 || language == 2 || language == 8) Shoot("stage-menu");
+  }
+}
+
+TEST_F(PlayScreen, ARestartSwapsTheBoardAndStartsAFreshCountdownOnAnEnabledBoard) {
+  Stage(HardBoard(0, "vegetables"), 3, 5);
+  menu->ZoomManager->EnableZoomMode();
+  menu->DisableGameMenu();
+  menu->LevelTimer->StopTime(true);
+  auto restart = menu->RestartLevelAnimated(HardBoard(0, "weather"), "weather", [this] { ++correct; }, {});
+  Settle(150);
+  EXPECT_TRUE(restart.IsCompleted());
+  EXPECT_FALSE(menu->ZoomManager->ZoomSelected());
+  EXPECT_FALSE(menu->Disabled());
+  ASSERT_NE(menu->LevelTimer->Timer(), nullptr);
+  const auto tiles = Nodes("ClueImage");
+  ASSERT_EQ(tiles.size(), 12u);
+  EXPECT_EQ(tiles[0].picture.value_or(""), "Assets/Art/Images/" + HardBoard(0, "weather")[0].ImgPath);
+  EXPECT_TRUE(tiles[0].tappable);
+}
+
+TEST_F(PlayScreen, TheMarkersOfAThreeStageLevelSitCentredALineApart) {
+  Stage(HardBoard(0, "smallcreatures"), 1, 3);
+  menu->DisableGameMenu();
+  menu->ShowStageMenu(2, 3, [this] { menu->ClearCurrentLevel(); });
+  Settle(90);
+  Shoot("stage-menu-3");
+  engine::ui::UiSystem::UpdateCanvases();
+  std::vector<float> centres;
+  for (int i = 0; i < 3; ++i)
+    centres.push_back(menu->StageMenu->stageMenuButtons[static_cast<std::size_t>(i)]
+                          ->innerCircle->transform()
+                          .position()
+                          .x);
+  const float screenCentre = menu->StageMenu->transform().position().x;
+  EXPECT_NEAR(centres[1], screenCentre, 1.0f);
+  EXPECT_NEAR(centres[1] - centres[0], centres[2] - centres[1], 0.5f);
+  EXPECT_FALSE(menu->StageMenu->stageMenuButtons[3]->Owner().activeSelf());
 }

@@ -57,8 +57,7 @@ struct Countdown : test::PlayFixture {
   }
   void Start() {
     StartClock();
-    timer->Construct(*static_cast<Quibbel::Core::CancellationTokens::SessionCancellationSource*>(nullptr),
-                     clock, supervisor, repository);
+    timer->Construct(session, clock, supervisor, repository);
   }
   double Remaining() {
     return static_cast<double>(supervisor.GetRemainingDuration(*timer->Timer()).count()) / 1e7;

@@ -68,7 +68,8 @@ engine::Task<> LivesManager::AnimateLivesWave(float durationPerLife, float stagg
       hopTween = engine::Tween::LocalMoveY(t, t.localPosition().y + hop, half);
     sequence.Insert(at, hopTween.SetEase(engine::Ease::OutSine).SetLoops(2, engine::LoopType::Yoyo));
   }
-  co_await sequence.AsTask(token);
+  auto wave = sequence.AsTask(token);
+  co_await wave;
 }
 
 }  // namespace Quibbel::UI::Game::Lives

@@ -65,11 +65,17 @@ void StageMenu::UpdateStageText(int stagesCompleted, int totalStages) {
 engine::Task<> StageMenu::StageSequnce(int completedStage) {
   const auto index = static_cast<std::size_t>(completedStage);
   if (completedStage < 1 || index >= stageMenuButtons.size()) co_return;
-  if (auto* done = stageMenuButtons[index - 1].Get()) co_await done->AnimateCompleted();
+  if (auto* done = stageMenuButtons[index - 1].Get()) {
+    auto completed = done->AnimateCompleted();
+    co_await completed;
+  }
   if (auto* next = stageMenuButtons[index].Get()) next->AnimateActive().Forget();
   co_await engine::Delay(0.25s);
-  if (auto* t = buttonTransform.Get())
-    co_await engine::Tween::Scale(*t, 1.0f, 0.25s).SetEase(engine::Ease::OutBack);
+  if (auto* t = buttonTransform.Get()) {
+    engine::Tween pop = engine::Tween::Scale(*t, 1.0f, 0.25s);
+    pop.SetEase(engine::Ease::OutBack);
+    co_await pop;
+  }
 }
 
 void StageMenu::Hide() {

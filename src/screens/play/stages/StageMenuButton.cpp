@@ -85,14 +85,16 @@ engine::Task<> StageMenuButton::AnimateCompleted() {
   if (auto* g = glowImage.Get()) Tween::Fade(*g, 0.0f, duration).SetEase(ease);
   co_await engine::Delay(0.3s);
   PlayGameSound(&ZelmorDurmeckAudio::Sounds::StageComplete, this);
+  // Tweens and tasks are named before they are awaited: the compiler keeps
+  // no temporary with a destructor in a coroutine's frame.
   if (auto* fill = filledImage.Get()) {
     engine::Ref<engine::ui::Image> target(fill);
-    co_await Tween::Float(fill->fillAmount(), 1.0f, lineDuratipn,
-                          [target](float v) {
-                            if (auto* f = target.Get()) f->SetFillAmount(std::clamp(v, 0.0f, 1.0f));
-                          })
-        .SetTarget(*fill)
-        .SetEase(lineEase);
+    auto onValue = [target](float v) {
+      if (auto* f = target.Get()) f->SetFillAmount(std::clamp(v, 0.0f, 1.0f));
+    };
+    Tween filling = Tween::Float(fill->fillAmount(), 1.0f, lineDuratipn, onValue);
+    filling.SetTarget(*fill).SetEase(lineEase);
+    co_await filling;
   }
 }
 
