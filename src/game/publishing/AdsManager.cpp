@@ -11,6 +11,9 @@
 #include "runtime/clockwork/Satellite.h"
 #include "sdk/Vantik.h"
 
+#include <memory>
+#include <utility>
+
 namespace Quibbel::Ads {
 
 namespace Placements = Quibbel::Utility::Constants::AdPlacementConstants;
@@ -54,8 +57,11 @@ void AdsManager::Show(const std::string& placement, std::function<void(bool)> on
   }
   if (_adsService && _adsService->Available(placement)) {
     OnAdStarted.Raise();
-    _adsService->Show(placement, [self = engine::Ref<AdsManager>(*this), onWatched = std::move(onWatched)](
-                                     bool success) {
+    // An advert ends once: a second report of it pays nothing more.
+    auto ended = std::make_shared<bool>(false);
+    _adsService->Show(placement, [self = engine::Ref<AdsManager>(*this), ended,
+                                  onWatched = std::move(onWatched)](bool success) {
+      if (std::exchange(*ended, true)) return;
       if (onWatched) onWatched(success);
       if (self) self->OnAdEnded.Raise();
     });

@@ -41,9 +41,9 @@ PrimaryButton TicketButton(engine::Transform& body, const std::string& field, st
                            engine::ui::Text*& count) {
   auto made = PrimaryButton::Create(body, "LevelFailedPopUp." + field, std::move(key), {0.5f, 0}, ButtonSize,
                                     Theme::ActionButton, "", {0, FirstRow});
-  made.label->rectTransform().Stretch(Theme::SpaceL, 14, 220, 10);
+  made.label->rectTransform().Stretch(Theme::SpaceL, 14, 250, 10);
   count = &TicketBadge::Create(made.object->transform(), "LevelFailedPopUp." + field + "TicketsText",
-                               {1, 0.5f}, {-120, 0});
+                               {1, 0.5f}, {-115, 0});
   return made;
 }
 

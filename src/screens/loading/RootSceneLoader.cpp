@@ -70,7 +70,8 @@ engine::Task<> RootSceneLoader::MonitorProgress() {
   bool warned = false;
   while (_displayedProgress < 1) {
     float scene = 0;
-    if (_sceneHandle) scene = _sceneHandle->isDone ? 1.0f : std::clamp(_sceneHandle->progress / 0.9f, 0.0f, 1.0f);
+    if (_sceneHandle)
+      scene = _sceneHandle->isDone ? 1.0f : std::clamp(_sceneHandle->progress / 0.9f, 0.0f, 1.0f);
     bool pictures = _gameDataLoaderService && _gameDataLoaderService->FirstImagesPreloaded;
     bool sdk = VantikSpace::Vantik::initialized();
     float target = scene * SceneLoadWeight + (pictures ? PicturesWeight : 0) + (sdk ? VantikWeight : 0);

@@ -101,7 +101,9 @@ TEST_F(AdvertFront, AnAdvertIsFramedByItsEventsAndPassesItsOutcomeOn) {
   EXPECT_EQ(started, 1);
   EXPECT_EQ(ended, 0) << "ends with the advert, not with the request";
   ads.pending(false);
-  EXPECT_EQ(order, (std::vector<std::string>{"closed early", "ended"}));
+  ads.pending(true);
+  EXPECT_EQ(order, (std::vector<std::string>{"closed early", "ended"}))
+      << "an advert reported twice ends once";
 
   ads.available = false;
   bool unavailable = false;

@@ -43,6 +43,7 @@ TEST_F(LevelComplete, CelebratesAndPassesOneContinuePerShowing) {
   Settle(1.0);
   EXPECT_GT(Confetti(), 50) << "confetti falls on a win";
   EXPECT_TRUE(popup.videoPlayer->isPlaying());
+  EXPECT_GT(popup.videoPlayer->frame(), 0) << "the trophy clip runs";
 
   Tap(popup.button.Get());
   Tap(popup.button.Get());

@@ -30,7 +30,8 @@ constexpr float DimAlpha = 0.75f;
 
 }  // namespace
 
-void AdInterstitialPopUp::Construct(Zelmor::Clockwork::Satellite& satellite, Quibbel::Ads::AdsManager& adsManager) {
+void AdInterstitialPopUp::Construct(Zelmor::Clockwork::Satellite& satellite,
+                                    Quibbel::Ads::AdsManager& adsManager) {
   _satellite = &satellite;
   _adsManager = &adsManager;
 }
@@ -47,6 +48,7 @@ void AdInterstitialPopUp::Show(std::function<void()> onComplete) {
   int seconds = VantikConfig::remoteConfig.InterstitialAdCountdownTime;
   if (text) text->SetText(std::to_string(seconds));
   if (background) {
+    engine::Tween::Kill(*background);  // a fade-out still running ends here
     background->SetColor({0, 0, 0, 0});
     background->SetEnabled(true);
     engine::Tween::Fade(*background, DimAlpha, engine::Seconds{0.25});

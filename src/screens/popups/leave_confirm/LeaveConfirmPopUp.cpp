@@ -49,6 +49,7 @@ void LeaveConfirmPopUp::Show(std::function<void()> onStay, std::function<void()>
   _open = true;
   UpdateTicketCount();
   if (background) {
+    engine::Tween::Kill(*background);  // a fade-out still running ends here
     background->SetColor({0, 0, 0, 0});
     engine::Tween::Fade(*background, DimAlpha, engine::Seconds{0.5});
     background->SetEnabled(true);
@@ -61,6 +62,7 @@ void LeaveConfirmPopUp::ShowAgain() {
   _open = true;
   UpdateTicketCount();
   if (background) {
+    engine::Tween::Kill(*background);
     engine::Tween::Fade(*background, DimAlpha, engine::Seconds{0.5});
     background->SetEnabled(true);
   }

@@ -42,7 +42,8 @@ void SetActive(const engine::Ref<C>& component, bool active) {
 }  // namespace
 
 void LevelFailedPopUp::Construct(Quibbel::Core::GameDataLoaderService& gameDataLoaderService,
-                                 Zelmor::Clockwork::Satellite& satellite, Quibbel::Ads::AdsManager& adsManager) {
+                                 Zelmor::Clockwork::Satellite& satellite,
+                                 Quibbel::Ads::AdsManager& adsManager) {
   _gameDataLoaderService = &gameDataLoaderService;
   _satellite = &satellite;
   _adsManager = &adsManager;
@@ -83,6 +84,7 @@ void LevelFailedPopUp::Show(LoseType loseType) {
   SetActive(playButton, false);
   SetActive(holder, true);
   if (background) {
+    engine::Tween::Kill(*background);  // a fade-out still running ends here
     background->SetColor({0, 0, 0, 0.98f});
     engine::Tween::Fade(*background, 0.9f, engine::Seconds{0.5});
     background->SetEnabled(true);

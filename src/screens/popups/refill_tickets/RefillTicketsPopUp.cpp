@@ -71,6 +71,7 @@ void RefillTicketsPopUp::Show() {
   _open = true;
   _advertShowing = false;
   if (background) {
+    engine::Tween::Kill(*background);  // a fade-out still running ends here
     background->SetColor({0, 0, 0, 0});
     engine::Tween::Fade(*background, _backgroundColor.a, engine::Seconds{0.25});
     background->SetEnabled(true);
@@ -109,8 +110,13 @@ void RefillTicketsPopUp::WatchAdd() {
       [self](bool success) {
         if (!self) return;
         self->_advertShowing = false;
-        // A failed advert leaves the popup open; a paid one pays once.
-        if (!success || !self->_open) return;
+        // A failed advert leaves the popup open; a paid one pays, once, even
+        // if the popup was closed meanwhile.
+        if (!success) return;
+        if (!self->_open) {
+          self->FlyTicket();
+          return;
+        }
         self->Hide([self] {
           if (self) self->FlyTicket();
         });
