@@ -10,11 +10,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/di/Container.h"
 #include "flow/level/GameManager.h"
-#include "flow/wiring/BackgroundSource.h"
-#include "flow/wiring/HeaderWallet.h"
-#include "flow/wiring/LanguageSource.h"
-#include "flow/wiring/LevelSelectSource.h"
-#include "flow/wiring/SettingsSource.h"
 #include "game/core/AssetManager.h"
 #include "game/core/GameDataLoaderService.h"
 #include "game/localization/LocalizationService.h"
@@ -23,12 +18,12 @@
 #include "runtime/pools/PoolManager.h"
 #include "runtime/uifly/UIFly.h"
 #include "screens/popups/ad_interstitial/AdInterstitialPopUp.h"
+#include "screens/router/HubMenuSources.h"
 #include "screens/router/UIManager.h"
 
 namespace Quibbel::Core::Installers {
 
 void ManagerInstaller::InstallBindings(engine::Container& container) {
-  using namespace Quibbel::Game::Wiring;
   container.Bind<Quibbel::Game::GameManager>().AsInterfacesAndSelf<>().FromInstance(*gameManager);
   container.Bind<Quibbel::UI::UIManager>().AsInterfacesAndSelf<>().FromInstance(*uiManager);
   container.Bind<Quibbel::Ads::AdsManager>().AsInterfacesAndSelf<>().FromInstance(*adsManager);
@@ -36,17 +31,12 @@ void ManagerInstaller::InstallBindings(engine::Container& container) {
   container.Bind<Quibbel::UI::Popups::ADInterstitial::AdInterstitialPopUp>()
       .AsInterfacesAndSelf<Quibbel::Ads::IInterstitialPopUp>()
       .FromInstance(*interstitialPopUp);
-  container.Bind<LevelSelectSource>()
-      .As<UI::LevelSelect::ILevelSelectSource>()
-      .FromNew<GameDataLoaderService&, Zelmor::Clockwork::Satellite&>();
-  container.Bind<HeaderWallet>().As<UI::Header::IHeaderWallet>().FromNew<GameDataLoaderService&>();
-  container.Bind<SettingsSource>().As<UI::Settings::ISettingsSource>().FromNew<GameDataLoaderService&>();
-  container.Bind<BackgroundSource>()
-      .As<UI::Background::IBackgroundSource>()
-      .FromNew<GameDataLoaderService&>();
-  container.Bind<LanguageSource>()
-      .As<UI::Settings::ILanguageSource>()
-      .FromNew<AssetManagement::AssetManager&, Localization::LocalizationService&>();
+  // What the menu screens read of the game, one object answering them all.
+  container.Bind<UI::HubMenuSources>()
+      .As<UI::Header::IHeaderWallet, UI::LevelSelect::ILevelSelectSource, UI::Settings::ISettingsSource,
+          UI::Settings::ILanguageSource, UI::Background::IBackgroundSource>()
+      .FromNew<GameDataLoaderService&, Zelmor::Clockwork::Satellite&, AssetManagement::AssetManager&,
+               Localization::LocalizationService&>();
 
   // The flying rewards, as their own installer binds them.
   using namespace Quillfox::UIManagement::UIFly;

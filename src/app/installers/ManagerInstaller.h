@@ -1,7 +1,7 @@
 // Binds the root scene's managers, each as itself and its interfaces: the
 // level flow, the screen router and the advert front; with them what the
-// screens read of the game through their own ports (the level select's and
-// the settings' sources, the header's wallet, the language list), the
+// screens read of the game through their own ports (one object over the
+// data hub answers them all), the
 // interstitial countdown the advert front opens, and the flying rewards.
 // The root and service bindings must be resolvable from the parent context.
 #pragma once

@@ -12,6 +12,7 @@
 #include "runtime/uifly/UIFly.h"
 #include "runtime/uifly/UIFlyContainer.h"
 #include "runtime/uifly/UIFlyer.h"
+#include "scenes/background/AudioRootLayout.h"
 #include "scenes/background/BackgroundLayout.h"
 #include "scenes/debug/DebugPanelLayout.h"
 #include "scenes/level_select/LevelSelectLayout.h"
@@ -74,6 +75,7 @@ const engine::Template& RootLayout::FlyContainerTemplate() {
 
 RootLayout::Built RootLayout::Build() {
   Built built;
+  AudioRootLayout::Build();
   auto& background = BackgroundLayout::Build();
 
   auto& root = SceneObject::CreateRect("UI", nullptr);
