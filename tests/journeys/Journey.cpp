@@ -160,13 +160,15 @@ bool Journey::TapDecoy() {
 }
 
 void Journey::WinLevel() {
-  ASSERT_TRUE(player->WaitAndTap("LevelMenu.playButton"));
+  StartLevel();
   int stages = Flow().CurrentLevel() == 0 ? 3 : 5;
   for (int stage = 0; stage < stages; ++stage) {
     SolveStage();
     if (stage + 1 < stages) {
-      ASSERT_TRUE(player->WaitAndTap("StageMenu.nextStageButton", Seconds{5})) << "stage " << stage;
-      game->Wait(Seconds{1});
+      ASSERT_TRUE(player->WaitFor("StageMenu.nextStageButton", Seconds{5})) << "stage " << stage;
+      game->Wait(Seconds{0.5});  // the stage menu slides in before Next counts
+      ASSERT_TRUE(player->Tap("StageMenu.nextStageButton"));
+      game->Wait(Seconds{1.5});
     }
   }
   ASSERT_TRUE(player->WaitFor("LevelCompletePopUp.button", Seconds{5}));

@@ -23,6 +23,7 @@
 #include "scenes/popups/LevelFailedPopUpLayout.h"
 #include "scenes/popups/RefillTicketsPopUpLayout.h"
 #include "scenes/settings/SettingsLayout.h"
+#include "scenes/theme/ThemeFonts.h"
 #include "screens/background/BackgroundManager.h"
 #include "screens/level_select/LevelMenu.h"
 #include "screens/play/GameMenu.h"
@@ -92,6 +93,7 @@ RootLayout::Built RootLayout::Build() {
 
   // Popups over the screens; the ones that slide like screens among them.
   auto& popups = Layer(canvas, "Popups");
+  popups.AddComponent<ThemeFonts>();  // the chosen language's type for every popup
   auto& levelComplete = LevelCompletePopUpLayout::Build(popups.transform());
   auto& levelFailed = LevelFailedPopUpLayout::Build(popups.transform());
   auto& leaveConfirm = LeaveConfirmPopUpLayout::Build(popups.transform());
@@ -140,6 +142,7 @@ RootLayout::Built RootLayout::Build() {
 
   // The testers' panel over everything, when the remote switch allows it.
   auto& debugLayer = Layer(canvas, "Debug");
+  debugLayer.AddComponent<ThemeFonts>();
   auto& debug = debugLayer.AddComponent<Clues::DebugManager>();
   debug.interstitialPopUp = interstitial;
   DebugPanelLayout::Build(debugLayer.transform(), debug);
