@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeId.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -22,9 +23,9 @@ namespace Quibbel::Scenes {
 
 namespace {
 
-constexpr glm::vec2 PanelSize{960, 1400};
-constexpr glm::vec2 WideButton{400, 130};
-constexpr glm::vec2 RowButton{820, 130};
+constexpr glm::vec2 PanelSize{960, 1640};
+constexpr glm::vec2 WideButton{380, 120};
+constexpr glm::vec2 RowButton{800, 120};
 
 using Clues::DebugManager;
 
@@ -124,32 +125,33 @@ void DebugPanelLayout::Build(engine::Transform& canvas, DebugManager& manager) {
   IconButton::Create(levelRow.transform(), "DebugManager.addLevelButton", "check", {0.8f, 0.5f},
                      Theme::TouchMin, Theme::RightButton)
       .button->onClick.Add(manager, call(&DebugManager::AddLevel));
-  manager.levelSlider = &LevelSlider(views, {0.5f, 0.79f});
-  Action(views, "DebugManager.loadLevelButton", "debug.loadLevel", {0.5f, 0.70f}, RowButton,
+  manager.levelSlider = &LevelSlider(views, {0.5f, 0.80f});
+  Action(views, "DebugManager.loadLevelButton", "debug.loadLevel", {0.5f, 0.705f}, RowButton,
          Theme::ActionButton, call(&DebugManager::LoadLevel));
 
-  Action(views, "DebugManager.addTicketsButton", "debug.addTickets", {0.27f, 0.58f}, WideButton,
+  Action(views, "DebugManager.addTicketsButton", "debug.addTickets", {0.27f, 0.59f}, WideButton,
          Theme::RightButton, call(&DebugManager::AddTickets));
-  Action(views, "DebugManager.clearTicketsButton", "debug.clearTickets", {0.73f, 0.58f}, WideButton,
+  Action(views, "DebugManager.clearTicketsButton", "debug.clearTickets", {0.73f, 0.59f}, WideButton,
          Theme::WrongButton, call(&DebugManager::ClearTickets));
-  Action(views, "DebugManager.clearDataButton", "debug.clearData", {0.5f, 0.47f}, RowButton,
+  Action(views, "DebugManager.clearDataButton", "debug.clearData", {0.5f, 0.475f}, RowButton,
          Theme::WrongButton, call(&DebugManager::ClearData));
 
-  manager.videoAds = &SwitchButton(views, "DebugManager.videoAds", "Ads On", {0.27f, 0.35f},
+  manager.videoAds = &SwitchButton(views, "DebugManager.videoAds", "Ads On", {0.27f, 0.36f},
                                    call(&DebugManager::ToggleVideoAds));
-  manager.bannerAd = &SwitchButton(views, "DebugManager.bannerAd", "Banner On", {0.73f, 0.35f},
+  manager.bannerAd = &SwitchButton(views, "DebugManager.bannerAd", "Banner On", {0.73f, 0.36f},
                                    call(&DebugManager::ToggleBanner));
-  Action(views, "DebugManager.interstitialButton", "debug.interstitial", {0.5f, 0.24f}, RowButton,
+  Action(views, "DebugManager.interstitialButton", "debug.interstitial", {0.5f, 0.245f}, RowButton,
          Theme::CalmButton, call(&DebugManager::ShowInterstitial));
-  Action(views, "DebugManager.fpsButton", "debug.fps", {0.27f, 0.12f}, WideButton, Theme::CalmButton,
+  Action(views, "DebugManager.fpsButton", "debug.fps", {0.27f, 0.13f}, WideButton, Theme::CalmButton,
          call(&DebugManager::ToggleFps));
-  Action(views, "DebugManager.logsButton", "debug.logs", {0.73f, 0.12f}, WideButton, Theme::CalmButton,
+  Action(views, "DebugManager.logsButton", "debug.logs", {0.73f, 0.13f}, WideButton, Theme::CalmButton,
          call(&DebugManager::ToggleLogs));
   manager.theRest = {&main};
 
   // The log view: the engine's last lines, small, on a darker well.
   auto& logs = Rect::Fill(body, "Logs", {Theme::SpaceM, Theme::SpaceM, Theme::SpaceM, Theme::SpaceS});
   Card::Dress(logs, Theme::CreamDeep, Theme::RadiusSmall);
+  logs.AddComponent<engine::ui::RectMask2D>();  // the newest lines at the bottom, older ones cut off above
   auto& logLabel =
       Rect::Fill(logs.transform(), "Text", {Theme::SpaceM, Theme::SpaceM, Theme::SpaceM, Theme::SpaceM});
   auto& logText = Label::On(logLabel, "", TextStyle::Caption, Surface::Cream);
