@@ -48,7 +48,7 @@ void Application::Start() {
   Quibbel::Localization::LocalizationService::LoadStringTables();
   // The boot scene's context binds the services and starts the data hub;
   // the root scene with the managers and screens comes beside it.
-  BootScene::Register(engine, rootScene);
+  BootScene::Register(engine, rootScene, bootScreen);
   engine.scenes.LoadScene(BootScene::Name, engine::LoadSceneMode::Single);
   if (loadRootScene) engine.scenes.LoadSceneAsync(BootScene::RootName, engine::LoadSceneMode::Additive);
 }

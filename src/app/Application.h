@@ -56,6 +56,9 @@ class Application {
   // The root scene is loaded right after the boot scene, until a loading
   // screen in the boot scene does it.
   bool loadRootScene = true;
+  // What the boot scene shows first (the loading screen, which then loads
+  // the root scene itself); none shows the title.
+  std::function<void()> bootScreen;
   // The publishing SDK's phone-side services.
   std::unique_ptr<desktop::services::StandInServices> services;
 };

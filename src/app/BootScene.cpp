@@ -19,9 +19,10 @@ engine::Ref<SceneContext> g_boot;
 }  // namespace
 
 void BootScene::Register(engine::Engine& engine,
-                         std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> root) {
+                         std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> root,
+                         std::function<void()> screen) {
   SceneContext::InstallHooks();
-  engine.scenes.Register(Name, [](engine::Scene&) {
+  engine.scenes.Register(Name, [screen = std::move(screen)](engine::Scene&) {
     auto& services = engine::SceneObject::Create("[Services]");
     auto& assets = services.AddComponent<Quibbel::AssetManagement::AssetManager>();
     assets.Data = Quibbel::AssetManagement::AssetDataRecord::Shipped();
@@ -45,8 +46,11 @@ void BootScene::Register(engine::Engine& engine,
                                engine::Ref<Quibbel::Core::Installers::Installer>(&serviceInstaller)};
     g_boot = engine::Ref<SceneContext>(&sceneContext);
 
-    // Shown until the loading screen stands in the boot scene.
-    TitleScreen::Create();
+    // The loading screen, or the title when there is none.
+    if (screen)
+      screen();
+    else
+      TitleScreen::Create();
   });
   engine.scenes.Register(RootName, [root = std::move(root)](engine::Scene& scene) {
     auto& context = engine::SceneObject::Create("[RootContext]");

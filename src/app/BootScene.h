@@ -21,10 +21,12 @@ class BootScene {
   // Registers both scenes with the engine and routes scene loads through
   // their contexts. `root` adds the managers and the screens to the root
   // scene, and the manager installer to its context; none leaves the root
-  // scene empty.
+  // scene empty. `screen` is what the boot scene shows first; none shows
+  // the title.
   static void Register(
       engine::Engine& engine,
-      std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> root = {});
+      std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> root = {},
+      std::function<void()> screen = {});
   // The boot scene's container, once it is built.
   static engine::Container* Container();
 };

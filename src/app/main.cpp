@@ -2,6 +2,7 @@
 // window and runs the game until it is closed.
 #include "app/Application.h"
 #include "app/LaunchOptions.h"
+#include "app/installers/ManagerInstaller.h"
 #include "desktop/DataDirectory.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     auto dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
     desktop::DesktopHost host({options.windowSize, dataDirectory});
     app::Application application({dataDirectory, options.backend, {}});
+    Quibbel::Core::Installers::ManagerInstaller::UseWholeGame(application);
     // The host's device answers for the game; every launch draws anew.
     engine::Device::Install(std::shared_ptr<engine::DevicePort>(&host.Device(), [](engine::DevicePort*) {}));
     engine::Random::Seed(

@@ -30,6 +30,7 @@ GameFixture::Settings InTempDirectory() {
   GameFixture::Settings settings;
   settings.dataDirectory = test::TempDir();
   settings.assetsDirectory = QUIBBEL_BAKED_DIR;
+  settings.wholeGame = false;  // the driver itself, over the title alone
   return settings;
 }
 

@@ -62,7 +62,9 @@ struct StartUp : ::testing::Test {
   // Starts the game; `compose` plays the level flow's part.
   void Open(bool compose = true, const std::string& remoteLevels = "",
             std::filesystem::path assets = QUIBBEL_BAKED_DIR) {
-    game = std::make_unique<drive::GameFixture>(drive::GameFixture::Settings{dir, "", assets});
+    drive::GameFixture::Settings settings{dir, "", assets};
+    settings.wholeGame = false;  // the test plays the level flow's part
+    game = std::make_unique<drive::GameFixture>(settings);
     if (!remoteLevels.empty()) {
       auto document = engine::JsonReader::Parse(desktop::backend::DefaultDocument());
       document["game_config"]["levelData"] = remoteLevels;

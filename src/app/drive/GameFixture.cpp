@@ -1,5 +1,7 @@
 #include "app/drive/GameFixture.h"
 
+#include "app/installers/ManagerInstaller.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
@@ -25,6 +27,8 @@ GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
   _application = std::make_unique<app::Application>(
       app::Application::Setup{_settings.dataDirectory, _settings.backend, _settings.assetsDirectory});
   _application->trueTime = [this] { return Now(); };
+  // The whole game: every screen and the managers in the root scene.
+  if (_settings.wholeGame) Quibbel::Core::Installers::ManagerInstaller::UseWholeGame(*_application);
   engine::WallClock::Reset();
   engine::WallClock::SetSource([this] { return engine::DateTime::FromTimePoint(Now()); });
   // A request still unanswered after two real seconds ends as a time-out.

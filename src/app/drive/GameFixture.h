@@ -35,6 +35,9 @@ class GameFixture {
     std::uint64_t seed = 0;
     // The true time at start, which the device's clock follows.
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
+    // Every screen and the managers in the root scene; false leaves the root
+    // scene empty, for tests of the start-up alone.
+    bool wholeGame = true;
   };
 
   explicit GameFixture(Settings settings);
@@ -84,6 +87,7 @@ class GameFixture {
   // (engine::WallClock) follows it, shifted by ShiftDeviceClock. Any thread.
   [[nodiscard]] std::chrono::system_clock::time_point Now() const;
   [[nodiscard]] std::int64_t FramesRun() const { return _frames; }
+  [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _settings.dataDirectory; }
 
  private:
   void Push(engine::PointerEvent::Kind kind, glm::vec2 position);

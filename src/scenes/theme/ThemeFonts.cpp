@@ -81,7 +81,8 @@ void ThemeFonts::Loaded() {
   auto family = std::make_shared<engine::FontAsset>("Theme " + LanguageTag(_loadedIndex));
   for (auto& handle : _handles) {
     if (!handle.Result()) {
-      engine::Log::Error("[ThemeFonts] {}", handle.Error());
+      // Let go before it loaded (the game closing) is no failure.
+      if (handle.IsValid()) engine::Log::Error("[ThemeFonts] {}", handle.Error());
       continue;
     }
     for (auto& face : handle.Result()->Faces()) family->AddFace(face);

@@ -28,7 +28,10 @@ void PictureLoader::Load(std::string address) {
   _handle = engine::Assets::Load<engine::Sprite>(_address);
   auto self = engine::Ref<PictureLoader>(this);
   _handle.OnCompleted([self, wanted = _address](const engine::AssetHandle<engine::Sprite>& loaded) {
-    if (!loaded.Result()) engine::Log::Warning("[PictureLoader] {}: {}", wanted, loaded.Error());
+    // A handle let go before its picture came (another picture asked for,
+    // the game closing) is no failure.
+    if (!loaded.Result() && loaded.IsValid())
+      engine::Log::Warning("[PictureLoader] {}: {}", wanted, loaded.Error());
     if (!self || self->_address != wanted) return;
     if (auto* image = self->Owner().GetComponent<engine::ui::Image>(); image && loaded.Result()) {
       image->SetSprite(loaded.Result());

@@ -1,0 +1,64 @@
+// The settings over a level: from the leave confirmation to the settings,
+// another language, back to the confirmation over the same board, and Stay.
+#include "flow/level/GameManager.h"
+#include "journeys/Journey.h"
+
+using engine::Seconds;
+
+namespace journeys {
+namespace {
+
+struct Settings : Journey {
+  std::vector<std::string> ClueTexts() {
+    std::vector<std::string> texts;
+    for (auto& row : player->All("Clue")) texts.push_back(row.text.value_or(""));
+    return texts;
+  }
+};
+
+TEST_F(Settings, ALanguageChosenOverALevelRewritesItsCluesAndTheLevelGoesOn) {
+  Launch(Saved());
+  ToLevelSelectAgain();
+  ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
+  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
+  game->Wait(Seconds{3});
+  auto english = ClueTexts();
+  auto board = Flow().ActiveClueImagePairs();
+
+  ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
+  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+  ASSERT_TRUE(player->WaitAndTap("SettingsMenu.languageButton"));
+  ASSERT_TRUE(player->WaitFor("LanguageButton"));
+  game->Wait(Seconds{0.5});
+  std::size_t german = 0;
+  auto rows = player->All("LanguageButton");
+  while (german < rows.size() && rows[german].text != "Deutsch") ++german;
+  ASSERT_LT(german, rows.size()) << "no German in the language list";
+  ASSERT_TRUE(player->Tap("LanguageButton", german));
+  game->Wait(Seconds{1});
+  ASSERT_TRUE(player->WaitAndTap("SettingsMenu.languageCloseButton"));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->WaitAndTap("SettingsMenu.CloseButton"));
+
+  // Back on the confirmation over the same board, now in German.
+  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.stayButton", Seconds{5}));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.stayButton"));
+  game->Wait(Seconds{1});
+  EXPECT_EQ(Flow().CurrentPhase(), Quibbel::Game::GameManager::Phase::Playing);
+  EXPECT_EQ(Flow().ActiveClueImagePairs().size(), board.size());
+  auto global = player->Save("globalData.json");
+  ASSERT_TRUE(global);
+  EXPECT_EQ((*global)["SelectedCode"], 2);
+  auto translated = ClueTexts();
+  ASSERT_EQ(translated.size(), english.size());
+  EXPECT_NE(translated, english) << "the clue rows follow the language";
+  EXPECT_EQ(Tickets(), NewWalletTickets) << "staying costs nothing";
+  SolveStage();
+  EXPECT_TRUE(player->WaitFor("StageMenu.nextStageButton", Seconds{5}));
+}
+
+}  // namespace
+}  // namespace journeys
