@@ -4,14 +4,14 @@
 #include "app/LaunchOptions.h"
 #include "app/installers/ManagerInstaller.h"
 #include "desktop/DataDirectory.h"
-#include "engine/core/Random.h"
-#include "engine/device/Device.h"
-
-#include <chrono>
 #include "desktop/DesktopHost.h"
 #include "desktop/ExitSignals.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/sound/AudioSystem.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     engine::Device::Install(std::shared_ptr<engine::DevicePort>(&host.Device(), [](engine::DevicePort*) {}));
     engine::Random::Seed(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // The sound card; without one the game warns once and plays on in silence.
+    engine::AudioSystem sound(application.engine, {});
     application.Start();
     host.Run(application.engine, application.renderer);
     return application.engine.exitCode();

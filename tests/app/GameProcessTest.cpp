@@ -18,6 +18,15 @@ std::string ChildSanitizerOptions() {
   return "detect_leaks=0";
 }
 
+// What the game said on standard error, less the one warning of a machine
+// without a sound card, on which the game plays on in silence.
+std::string Complaints(const std::string& error) {
+  std::string out;
+  for (const auto& line : test::Lines(error))
+    if (line.find("No sound device could be opened") == std::string::npos) out += line + "\n";
+  return out;
+}
+
 class GameProcess : public ::testing::TestWithParam<int> {};
 
 TEST_P(GameProcess, EndsInOrderOnASignalOnceItsFirstFrameIsShown) {
@@ -27,8 +36,8 @@ TEST_P(GameProcess, EndsInOrderOnASignalOnceItsFirstFrameIsShown) {
   game.Signal(GetParam());
   EXPECT_EQ(game.Wait(20s), 0) << game.error;
   // The renderer took the window's context, found its fonts and built its shaders.
-  EXPECT_EQ(game.error.find("error: "), std::string::npos) << game.error;
-  EXPECT_EQ(game.error.find("warning: "), std::string::npos) << game.error;
+  EXPECT_EQ(Complaints(game.error).find("error: "), std::string::npos) << game.error;
+  EXPECT_EQ(Complaints(game.error).find("warning: "), std::string::npos) << game.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, GameProcess, ::testing::Values(SIGTERM, SIGINT),
@@ -67,5 +76,5 @@ TEST(GameProcess, BrokenBuiltInContentEndsTheGameAsAFailure) {
   ASSERT_TRUE(status) << "the game went on with nothing to play";
   EXPECT_NE(*status, 0) << "an end for broken content reads as an orderly exit";
   EXPECT_NE(game.error.find("levels.json"), std::string::npos) << game.error;
-  EXPECT_EQ(test::Lines(game.error).size(), 1u) << game.error;
+  EXPECT_EQ(test::Lines(Complaints(game.error)).size(), 1u) << game.error;
 }

@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <numbers>
 #include <unordered_map>
@@ -32,6 +34,24 @@ namespace {
 
 AudioSystem* g_current = nullptr;
 bool g_warnedNoDevice = false;
+
+// A machine with no sound card and no sound server: asking the sound library
+// to open a device there only fills standard error with its back ends'
+// complaints, so the game goes straight to silence.
+bool SoundHardwareMayExist() {
+#ifdef __linux__
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  if (fs::exists("/dev/snd", ignored)) return true;
+  if (std::getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+      if (fs::exists(fs::path(runtime) / socket, ignored)) return true;
+  return false;
+#else
+  return true;
+#endif
+}
 
 constexpr float SpeedOfSound = 343.0f;  // world units (metres) a second
 
@@ -238,7 +258,7 @@ void AudioSystem::Open() {
   if (_settings.output == AudioOutput::Silent) return;
 
   if (_settings.output == AudioOutput::Device) {
-    m.device = alcOpenDevice(nullptr);
+    m.device = SoundHardwareMayExist() ? alcOpenDevice(nullptr) : nullptr;
     if (!m.device) {
       if (!g_warnedNoDevice) Log::Warning("No sound device could be opened; the game goes on in silence");
       g_warnedNoDevice = true;
