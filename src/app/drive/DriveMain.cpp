@@ -4,10 +4,13 @@
 #include "app/drive/Driver.h"
 #include "desktop/DataDirectory.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/DevicePort.h"
 
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 int main(int argc, char** argv) {
   auto parsed = app::ParseLaunchOptions(app::Program::Driver, argc, argv);
@@ -20,6 +23,11 @@ int main(int argc, char** argv) {
   engine::Log::SetVerbose(options.verbose);
 
   try {
+    // The game's own version and name, as the desktop reports them; the
+    // rest of the device is the engine's fixed stand-in.
+    auto device = std::make_shared<engine::FixedDevicePort>();
+    device->application = {app::ApplicationVersion(), "com.quibbel.game"};
+    engine::Device::Install(device);
     drive::GameFixture::Settings settings;
     settings.dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
     settings.backend = options.backend;
