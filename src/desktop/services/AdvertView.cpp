@@ -33,7 +33,6 @@ void AdvertView::BuildAdvert() {
   auto& canvas = root.AddComponent<engine::ui::Canvas>();
   canvas.sortingOrder = AdvertOrder;
   canvas.fillWindow = true;
-  root.AddComponent<VantikSpace::PopupFonts>();
   P::Blocker(root.transform(), Rgb(0x24135C));
 
   auto& card = P::Card(root.transform(), "Card", {860, 900}, Rgb(0x3A2488));
@@ -53,6 +52,8 @@ void AdvertView::BuildAdvert() {
   close.onClick.Add(*this, [mediation] {
     if (auto m = mediation.lock()) m->Close();
   });
+  // Fonts last, so that a font already loaded reaches every text.
+  root.AddComponent<VantikSpace::PopupFonts>();
   root.SetActive(false);
   _advert = &root;
 }
@@ -62,7 +63,6 @@ void AdvertView::BuildBanner() {
   auto& canvas = root.AddComponent<engine::ui::Canvas>();
   canvas.sortingOrder = BannerOrder;
   canvas.fillWindow = true;
-  root.AddComponent<VantikSpace::PopupFonts>();
   auto& strip = SceneObject::CreateRect("Strip", &root.transform());
   auto& rect = strip.rectTransform();
   rect.SetAnchors({0, 0}, {1, 0});
@@ -78,6 +78,8 @@ void AdvertView::BuildBanner() {
   label.rectTransform().Stretch(40, 20, 40, 20);
   P::Label(label, "Advert · banner", 44, engine::FontWeight::SemiBold, Rgb(0x4A4060));
   engine::ui::NodeId::Set(label, "Advert.bannerText");
+  // Fonts last, so that a font already loaded reaches every text.
+  root.AddComponent<VantikSpace::PopupFonts>();
   root.SetActive(false);
   _banner = &root;
 }

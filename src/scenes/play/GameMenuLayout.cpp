@@ -299,7 +299,7 @@ UI::Game::GameMenu& GameMenuLayout::Build(Transform& parent) {
   // The first stage has nine pictures, so the band under the board is free.
   menu.hintPanel = &Hint(gameWindow.transform(), "hintPanel", "game.hint", {0.5f, 1}, {860, 150},
                          {0, -BoardTop - BoardSide - 100});
-  menu.zoomHint = &Hint(gameWindow.transform(), "zoomHint", "game.zoomHint", {1, 1}, {440, 120},
+  menu.zoomHint = &Hint(gameWindow.transform(), "zoomHint", "game.zoomHint", {1, 1}, {440, 150},
                         {-Theme::Margin - Theme::TouchMin - 250, -StatusTop - StatusHeight / 2});
 
   // Dark over everything when the lives run out; it never takes a tap.
