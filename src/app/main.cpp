@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "app/installers/ManagerInstaller.h"
 #include "desktop/DataDirectory.h"
+#include "desktop/DataDirectoryLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/ExitSignals.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
 
   try {
     auto dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
+    desktop::DataDirectoryLock lock(dataDirectory);
+    if (!lock.Held()) {
+      std::fprintf(stderr, "quibbel: another copy of the game is using %s; close it first\n",
+                   dataDirectory.string().c_str());
+      return 1;
+    }
     desktop::DesktopHost host({options.windowSize, dataDirectory});
     app::Application application({dataDirectory, options.backend, {}});
     Quibbel::Core::Installers::ManagerInstaller::UseWholeGame(application);

@@ -78,3 +78,18 @@ TEST(GameProcess, BrokenBuiltInContentEndsTheGameAsAFailure) {
   EXPECT_NE(game.error.find("levels.json"), std::string::npos) << game.error;
   EXPECT_EQ(test::Lines(Complaints(game.error)).size(), 1u) << game.error;
 }
+
+TEST(GameProcess, ASecondCopyOnTheSameDataDirectorySaysSoAndLeavesTheFirstAlone) {
+  auto data = test::TempDir().string();
+  test::ChildProcess first({QUIBBEL_GAME_PATH, "--verbose", "--data-dir", data},
+                           {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  ASSERT_TRUE(first.WaitForError("first frame", 60s)) << first.error;
+  test::ChildProcess second({QUIBBEL_GAME_PATH, "--data-dir", data},
+                            {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  auto status = second.Wait(20s);
+  ASSERT_TRUE(status);
+  EXPECT_NE(*status, 0);
+  EXPECT_NE(second.error.find("another copy of the game is using"), std::string::npos) << second.error;
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(20s), 0) << first.error;
+}

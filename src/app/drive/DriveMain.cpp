@@ -3,6 +3,7 @@
 #include "app/LaunchOptions.h"
 #include "app/drive/Driver.h"
 #include "desktop/DataDirectory.h"
+#include "desktop/DataDirectoryLock.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/DevicePort.h"
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
     engine::Device::Install(device);
     drive::GameFixture::Settings settings;
     settings.dataDirectory = desktop::ResolveDataDirectory(options.dataDirectory);
+    desktop::DataDirectoryLock lock(settings.dataDirectory);
+    if (!lock.Held()) {
+      std::fprintf(stderr, "quibbel-drive: another copy of the game is using %s; close it first\n",
+                   settings.dataDirectory.string().c_str());
+      return 1;
+    }
     settings.backend = options.backend;
     settings.screenSize = options.windowSize.value_or(glm::ivec2{540, 960});
     settings.seed = options.seed;
