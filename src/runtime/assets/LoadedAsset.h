@@ -96,6 +96,9 @@ template <class T>
 void LoadedAsset::Complete(const engine::AssetHandle<T>& done, const std::string& typeName,
                            const std::function<void(const std::shared_ptr<T>&)>& onLoaded,
                            const std::function<void(const std::string&)>& onFailed) {
+  // Let go before it came (the cache released, the game closing): nobody
+  // waits for it any more, and that is no failure.
+  if (!done.IsValid() || State == StateType::Released) return;
   auto result = done.Result();
   if (!result) {
     Fail("Failed to load asset: " + ToString() + ", type: " + typeName + " (" + done.Error() + ")", onFailed);

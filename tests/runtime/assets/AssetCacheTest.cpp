@@ -123,3 +123,16 @@ TEST_F(AssetCache, AComponentRequestFindsItOrLeavesTheEntryLoadedAndEmpty) {
   cache->RequestComponent<Marker>("Assets/Plain", [&](Marker* m) { later = m; });
   EXPECT_EQ(later, nullptr);  // an empty result, at once
 }
+
+TEST_F(AssetCache, AnAssetLetGoBeforeItLoadedIsNoFailure) {
+  engine::LogCapture log;
+  bool called = false, failed = false;
+  cache->Request<TextAsset>(
+      "Assets/clues.json", [&](const std::shared_ptr<TextAsset>&) { called = true; },
+      [&](const std::string&) { failed = true; });
+  cache->ReleaseAll();  // the game closing while the load runs
+  Settle();
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
