@@ -40,5 +40,36 @@ TEST_F(Resume, ALevelInterruptedGoesOnAtItsStageWithItsLivesAndAShorterCountdown
   EXPECT_EQ(Sent("match_start"), 2);
 }
 
+// The countdown restored from the killed run belongs to that run alone: once
+// the level it shortened is left, a new start of the level gets the whole
+// countdown, even after the old countdown's own end has passed.
+TEST_F(Resume, TheCarryOverShortensOneCountdownOnly) {
+  Launch(Saved());
+  ToLevelSelectAgain();
+  StartLevel();
+  game->Wait(Seconds{70});  // more than a minute of the countdown
+
+  auto directory = dataDirectory;
+  Close();
+  Launch(directory);
+  ToLevelSelectAgain();
+  StartLevel();
+  auto shortened = player->Find("LevelTimer.timerText");
+  ASSERT_TRUE(shortened && shortened->text);
+  EXPECT_LE(*shortened->text, std::string("1:00")) << "the interrupted countdown carries over";
+
+  ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
+  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.leaveButton"));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.leaveButton"));
+  ASSERT_TRUE(player->WaitFor("LevelMenu.playButton", Seconds{5}));
+  game->Wait(Seconds{60});  // past the end the old countdown had
+
+  StartLevel();
+  auto fresh = player->Find("LevelTimer.timerText");
+  ASSERT_TRUE(fresh && fresh->text);
+  EXPECT_GE(*fresh->text, std::string("1:55")) << "a fresh start of the level runs the full countdown";
+}
+
 }  // namespace
 }  // namespace journeys
