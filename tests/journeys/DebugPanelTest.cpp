@@ -69,5 +69,26 @@ TEST_F(DebugPanel, LoadsTheShownLevelAndAddsTickets) {
   EXPECT_EQ(Flow().CurrentLevel(), 2);
 }
 
+TEST_F(DebugPanel, ALevelJumpInTheMiddleOfALevelCanBePlayed) {
+  Open(true);
+  StartLevel();
+  ASSERT_TRUE(player->WaitAndTap("DebugManager.openButton"));
+  ASSERT_TRUE(player->WaitFor("DebugManager.loadLevelButton"));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->Tap("DebugManager.removeLevelButton"));
+  ASSERT_TRUE(player->Tap("DebugManager.loadLevelButton"));
+  ASSERT_TRUE(player->Tap("DebugManager.closeButton"));
+  game->Wait(Seconds{1});
+  EXPECT_EQ(Progress()["LevelIndex"], 2);
+
+  // The level select is shown: its Play starts the level loaded.
+  ASSERT_TRUE(player->WaitAndTap("LevelMenu.playButton", Seconds{3}));
+  game->Wait(Seconds{2});
+  EXPECT_EQ(Flow().CurrentLevel(), 2);
+  auto stage = player->Find("GameMenu.stageText");
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->text, "1/5");
+}
+
 }  // namespace
 }  // namespace journeys
