@@ -1,5 +1,8 @@
 // Starting a level needs a ticket and a trusted clock: with none in stock a
 // rewarded advert gives one; offline the level select refuses to start.
+#include "desktop/backend/Backend.h"
+#include "desktop/backend/DefaultDocument.h"
+#include "engine/io/JsonReader.h"
 #include "flow/level/GameManager.h"
 #include "journeys/Journey.h"
 
@@ -47,6 +50,27 @@ TEST_F(LevelEntry, OfflineTheLevelSelectRefusesToStart) {
   game->Wait(Seconds{5});
   ASSERT_TRUE(player->WaitAndTap("LevelMenu.playButton"));
   EXPECT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
+}
+
+// A level list whose topic runs out of clues after the first stage: the next
+// stage cannot be composed, and the player is put back on the level select
+// with the level reset and nothing taken, never left on a dead stage menu.
+TEST_F(LevelEntry, AStageThatCannotBeComposedLeavesThePlayerOnTheLevelSelect) {
+  Launch(Saved());
+  auto document = engine::JsonReader::Parse(desktop::backend::DefaultDocument());
+  document["game_config"]["levelData"] =
+      R"({"levelData": {"1": {"topics": {"wildanimals": 1}, "isHard": false}}})";
+  game->Application().backend->SetDocument(document.dump());
+  ToLevelSelectAgain();
+  StartLevel();
+  SolveStage();
+  ASSERT_TRUE(player->WaitAndTap("StageMenu.nextStageButton", Seconds{5}));
+  game->Wait(Seconds{3});
+  EXPECT_EQ(Flow().CurrentPhase(), Phase::LevelSelect);
+  EXPECT_TRUE(player->Tappable("LevelMenu.playButton"));
+  EXPECT_FALSE(player->Find("StageMenu.nextStageButton"));
+  EXPECT_EQ(Progress()["StageIndex"], 0) << "the level starts over";
+  EXPECT_EQ(Tickets(), NewWalletTickets) << "nothing taken";
 }
 
 }  // namespace

@@ -71,5 +71,47 @@ TEST_F(Resume, TheCarryOverShortensOneCountdownOnly) {
   EXPECT_GE(*fresh->text, std::string("1:55")) << "a fresh start of the level runs the full countdown";
 }
 
+// A stage solved is not a countdown cut short: closing the game on the stage
+// menu, or on the level won before its popup is in, must not shorten the
+// next countdown.
+TEST_F(Resume, AStageSolvedBeforeTheGameClosedLeavesTheNextCountdownWhole) {
+  struct Case {
+    const char* name;
+    int stagesToSolve;  // of the tutorial's three
+    const char* stageText;
+  };
+  for (const Case& c : {Case{"on the stage menu", 1, "2/3"}, Case{"on the level won", 3, "1/5"}}) {
+    SCOPED_TRACE(c.name);
+    Launch(Saved());
+    ToLevelSelectAgain();
+    StartLevel();
+    for (int s = 0; s < c.stagesToSolve; ++s) {
+      game->Wait(Seconds{40});  // well past half a minute on the stage's countdown
+      SolveStage();
+      if (s + 1 < c.stagesToSolve) {
+        ASSERT_TRUE(player->WaitAndTap("StageMenu.nextStageButton", Seconds{5}));
+        game->Wait(Seconds{2});
+      }
+    }
+    // Closed just after the solved stage's pause: the stage menu or the
+    // level-complete popup is coming in.
+    game->Wait(Seconds{0.55});
+    ASSERT_EQ(Progress()["StageIndex"], c.stagesToSolve == 3 ? 0 : 1);
+
+    auto directory = dataDirectory;
+    Close();
+    Launch(directory);
+    ToLevelSelectAgain();
+    StartLevel();
+    auto stage = player->Find("GameMenu.stageText");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->text, c.stageText);
+    auto timer = player->Find("LevelTimer.timerText");
+    ASSERT_TRUE(timer && timer->text);
+    EXPECT_GE(*timer->text, std::string("1:55")) << "a whole countdown, nothing carried over";
+    Close();
+  }
+}
+
 }  // namespace
 }  // namespace journeys

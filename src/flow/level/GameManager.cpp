@@ -324,7 +324,11 @@ engine::Task<> GameManager::OnStageComplete() {
   _correctCluesCount = 0;
   int s = progress.Data.StageIndex;
   game.DisableGameMenu();
-  game.LevelTimer->FreezeTime();
+  // A solved stage's countdown is over: put away now, with its stored copy,
+  // so that a game closed on the stage menu does not come back to a next
+  // countdown shortened as if this one had been cut off. The display keeps
+  // the time it stopped at.
+  game.LevelTimer->StopTime(false);
   int stages = StageCount(_currentLevel);
   if (s < stages - 1) {
     progress.Data.StageIndex = s + 1;

@@ -44,6 +44,14 @@ void LevelTimer::Init() {
   _skipTIme = 0;
   auto stored = _timerRepository ? _timerRepository->Get(_availableTimerId) : nullptr;
   if (!stored) return;
+  // A countdown cut off by the end of an earlier run counts once: it leaves
+  // the supervisor and the store now, so that it can neither be completed
+  // and written back nor shorten a later countdown too.
+  if (stored != _timer) {
+    if (_supervisor) _supervisor->Dispose(stored);
+    _timerRepository->Delete(*stored);
+    _timerRepository->ClearTimerCache(_availableTimerId);
+  }
   const auto sinceStart = engine::WallClock::UtcNow() - stored->StartedAt;
   if (ToSeconds(sinceStart) > cfg.AntiCheatTimeResetDuration) return;
   const double elapsed = ToSeconds(stored->LastKnownTick - stored->StartedAt);
