@@ -60,5 +60,32 @@ TEST_F(Settings, ALanguageChosenOverALevelRewritesItsCluesAndTheLevelGoesOn) {
   EXPECT_TRUE(player->WaitFor("StageMenu.nextStageButton", Seconds{5}));
 }
 
+// Leave tapped while the leave confirmation is still sliding back from the
+// settings: the player still reaches the level select, for the one ticket.
+TEST_F(Settings, LeavingAsTheConfirmationComesBackFromTheSettingsReachesTheLevelSelect) {
+  Launch();
+  ToLevelSelect();
+  ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
+  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
+  game->Wait(Seconds{3});
+  ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
+  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+  ASSERT_TRUE(player->WaitFor("SettingsMenu.CloseButton", Seconds{3}));
+  game->Wait(Seconds{1});
+  ASSERT_TRUE(player->Tap("SettingsMenu.CloseButton"));
+  game->Wait(Seconds{0.05});
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.leaveButton"));
+
+  game->Wait(Seconds{2});
+  EXPECT_EQ(Tickets(), NewWalletTickets - 1);
+  EXPECT_TRUE(player->Tappable("LevelMenu.playButton")) << "on the level select";
+  EXPECT_FALSE(player->Find("ClueImage")) << "the board is gone";
+  EXPECT_EQ(Progress()["StageIndex"], 0);
+  ASSERT_TRUE(player->WaitAndTap("LevelMenu.playButton"));
+  EXPECT_TRUE(player->WaitFor("ClueImage", Seconds{5})) << "the level can be started again";
+}
+
 }  // namespace
 }  // namespace journeys

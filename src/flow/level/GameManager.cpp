@@ -629,6 +629,14 @@ void GameManager::Leave() {
   _analytics->Send(A::MatchFailedAnalyticsEventContext(_currentLevel, Zone::Main, StageCount(_currentLevel),
                                                        progress.Data.StageIndex, progress.Data.RefillsUsed));
   _phase = Phase::LevelSelect;
+  SlideToLevelSelectAfterLeaving().Forget();
+}
+
+engine::Task<> GameManager::SlideToLevelSelectAfterLeaving() {
+  // The router drops a slide asked for while another runs (the leave
+  // confirmation coming back from the settings, say); the ticket is already
+  // taken, so this one waits its turn rather than leave a dead board.
+  co_await engine::WaitUntil([this] { return !_uiManager->Transitions().TransitionActive(); });
   _uiManager->OpenLevelSelection([this] {
     ResetLevel();
     auto& game = *gameMenu;

@@ -158,6 +158,7 @@ class GameManager : public engine::Component {
   void GiveCoins();
   void ClearAllTimers();
   void Leave();
+  engine::Task<> SlideToLevelSelectAfterLeaving();
   // A stage that cannot be composed: back to the level-select screen with
   // the level reset.
   void AbandonLevel();
