@@ -21,7 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-bake::ToneSpec Tone(const std::string& json) {
+bake::ToneScore Tone(const std::string& json) {
   return bake::ParseTone(bake::Json::parse(json), "t.json");
 }
 

@@ -38,7 +38,7 @@ struct Layer {
   std::vector<Move> moves;
 };
 
-struct ClipSpec {
+struct ClipScore {
   int size = 384;
   int fps = 25;
   int frames = 50;
@@ -60,8 +60,8 @@ double WaveAt(Wave wave, double u) {
   return 0;
 }
 
-ClipSpec ParseClip(const Json& doc, const std::string& shown, const IconSet& icons) {
-  ClipSpec recipe;
+ClipScore ParseClip(const Json& doc, const std::string& shown, const IconSet& icons) {
+  ClipScore recipe;
   recipe.size = doc.value("size", recipe.size);
   recipe.fps = doc.value("fps", recipe.fps);
   recipe.frames = doc.value("frames", recipe.frames);
@@ -113,7 +113,7 @@ ClipSpec ParseClip(const Json& doc, const std::string& shown, const IconSet& ico
   return recipe;
 }
 
-std::string FrameSvg(const ClipSpec& recipe, double t) {
+std::string FrameSvg(const ClipScore& recipe, double t) {
   std::string svg = fmt::format(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
       "width=\"{0}\" height=\"{0}\" viewBox=\"0 0 1 1\">",
@@ -133,7 +133,7 @@ std::string FrameSvg(const ClipSpec& recipe, double t) {
   return svg;
 }
 
-void BakeClip(const ClipSpec& recipe, const std::filesystem::path& work,
+void BakeClip(const ClipScore& recipe, const std::filesystem::path& work,
               const std::filesystem::path& clipFile, const std::filesystem::path& stillFile) {
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
@@ -175,7 +175,7 @@ void PlanClips(Baker& baker, const PictureSource& source, Json& manifest) {
     const std::string name = file.stem().string();
     const std::string shown = "clips/" + file.filename().string();
     try {
-      ClipSpec recipe = ParseClip(ReadJsonFile(file, shown), shown, source.icons);
+      ClipScore recipe = ParseClip(ReadJsonFile(file, shown), shown, source.icons);
       const std::string clip = "Art/Clips/" + name + ".webp";
       const std::string still = "Art/Clips/" + name + "-still.webp";
       clips[name] = Json{{"clip", "Assets/" + clip},

@@ -74,12 +74,12 @@ void PlanFonts(Baker& baker, Json& manifest) {
       std::string relative;
     };
     std::map<std::string, FontFile> files;
-    for (const auto& [id, spec] : doc.at("files").items()) {
+    for (const auto& [id, entry] : doc.at("files").items()) {
       std::filesystem::path source;
-      if (spec.contains("package")) {
-        source = baker.paths().packages / spec["package"].get<std::string>();
-      } else if (spec.contains("system")) {
-        source = baker.paths().systemFonts / spec["system"].get<std::string>();
+      if (entry.contains("package")) {
+        source = baker.paths().packages / entry["package"].get<std::string>();
+      } else if (entry.contains("system")) {
+        source = baker.paths().systemFonts / entry["system"].get<std::string>();
       } else {
         throw ContentError(shown + ": file '" + id + "' names neither a package nor a system font");
       }

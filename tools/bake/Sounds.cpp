@@ -107,16 +107,16 @@ void PlanSounds(Baker& baker, Json& manifest) {
     const std::string name = file.stem().string();
     const std::string shown = "sounds/tones/" + file.filename().string();
     try {
-      ToneSpec spec = ParseTone(ReadJsonFile(file, shown), shown);
+      ToneScore recipe = ParseTone(ReadJsonFile(file, shown), shown);
       tones.insert(name);
       const std::string output = "Audio/" + name + ".ogg";
-      clipList[name] = Json{{"address", "Assets/" + output}, {"loop", spec.loop}};
+      clipList[name] = Json{{"address", "Assets/" + output}, {"loop", recipe.loop}};
       Job job;
       job.origin = shown;
       job.outputs = {output};
       job.hash = Hasher().Add(ToneRecipe).Add(baker.FileHash(file)).Value();
-      job.run = [&baker, spec = std::move(spec), output, name] {
-        Rendered sound = Render(spec);
+      job.run = [&baker, recipe = std::move(recipe), output, name] {
+        Rendered sound = Render(recipe);
         WriteFileAtomically(baker.Out(output),
                             EncodeVorbis(sound.samples, sound.channels, sound.rate, VorbisQuality, name));
       };

@@ -135,24 +135,24 @@ std::optional<double> PitchHz(const std::string& name) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-ToneSpec ParseTone(const Json& doc, const std::string& shown) {
+ToneScore ParseTone(const Json& doc, const std::string& shown) {
   if (!doc.is_object()) throw ContentError(shown + ": not an object");
-  ToneSpec spec;
+  ToneScore recipe;
   const double tempo = doc.value("tempo", 120.0);
   if (tempo <= 0) throw ContentError(shown + ": tempo must be positive");
   const double beat = 60.0 / tempo;
-  spec.rate = doc.value("rate", spec.rate);
-  spec.channels = doc.value("channels", spec.channels);
-  if (spec.channels != 1 && spec.channels != 2) throw ContentError(shown + ": channels must be 1 or 2");
-  spec.loop = doc.value("loop", false);
-  spec.length = doc.value("length", 0.0) * beat;
-  if (spec.loop && spec.length <= 0) throw ContentError(shown + ": a loop needs its length in beats");
-  spec.loudnessDb = doc.value("loudness", spec.loudnessDb);
-  spec.peakDb = doc.value("peak", spec.peakDb);
+  recipe.rate = doc.value("rate", recipe.rate);
+  recipe.channels = doc.value("channels", recipe.channels);
+  if (recipe.channels != 1 && recipe.channels != 2) throw ContentError(shown + ": channels must be 1 or 2");
+  recipe.loop = doc.value("loop", false);
+  recipe.length = doc.value("length", 0.0) * beat;
+  if (recipe.loop && recipe.length <= 0) throw ContentError(shown + ": a loop needs its length in beats");
+  recipe.loudnessDb = doc.value("loudness", recipe.loudnessDb);
+  recipe.peakDb = doc.value("peak", recipe.peakDb);
   if (doc.contains("echo")) {
     const Json& e = doc["echo"];
-    spec.echo = Echo{e.value("delay", 0.5) * beat, e.value("feedback", 0.3), e.value("mix", 0.25)};
-    if (spec.echo->feedback < 0 || spec.echo->feedback >= 0.9)
+    recipe.echo = Echo{e.value("delay", 0.5) * beat, e.value("feedback", 0.3), e.value("mix", 0.25)};
+    if (recipe.echo->feedback < 0 || recipe.echo->feedback >= 0.9)
       throw ContentError(shown + ": echo feedback must lie in 0..0.9");
   }
   if (!doc.contains("voices") || !doc["voices"].is_array()) throw ContentError(shown + ": no voices");
@@ -200,22 +200,22 @@ ToneSpec ParseTone(const Json& doc, const std::string& shown) {
             Note{*hz * std::pow(2.0, transpose / 12.0), (at + r * every) * beat, len * beat, velocity});
       }
     }
-    spec.voices.push_back(std::move(voice));
+    recipe.voices.push_back(std::move(voice));
   }
-  return spec;
+  return recipe;
 }
 
-Rendered Render(const ToneSpec& spec) {
+Rendered Render(const ToneScore& recipe) {
   Rendered out;
-  out.channels = spec.channels;
-  out.rate = spec.rate;
-  std::vector<std::vector<double>> channels(static_cast<std::size_t>(spec.channels));
-  for (const Voice& voice : spec.voices) {
+  out.channels = recipe.channels;
+  out.rate = recipe.rate;
+  std::vector<std::vector<double>> channels(static_cast<std::size_t>(recipe.channels));
+  for (const Voice& voice : recipe.voices) {
     std::vector<double> mono;
-    for (const Note& note : voice.notes) PlayNote(voice, note, spec.rate, mono);
+    for (const Note& note : voice.notes) PlayNote(voice, note, recipe.rate, mono);
     // Equal-power pan.
     const double angle = (voice.pan + 1) * std::numbers::pi / 4;
-    const double gains[2] = {spec.channels == 1 ? 1.0 : std::cos(angle) * std::sqrt(2.0),
+    const double gains[2] = {recipe.channels == 1 ? 1.0 : std::cos(angle) * std::sqrt(2.0),
                              std::sin(angle) * std::sqrt(2.0)};
     for (std::size_t c = 0; c < channels.size(); ++c) {
       auto& ch = channels[c];
@@ -226,10 +226,10 @@ Rendered Render(const ToneSpec& spec) {
 
   std::size_t length = 0;
   for (const auto& ch : channels) length = std::max(length, ch.size());
-  if (spec.loop) {
+  if (recipe.loop) {
     // Wrap every tail that runs past the end round to the start, so that the
     // last sample leads into the first as if the loop had been playing.
-    const std::size_t n = static_cast<std::size_t>(std::llround(spec.length * spec.rate));
+    const std::size_t n = static_cast<std::size_t>(std::llround(recipe.length * recipe.rate));
     for (auto& ch : channels) {
       std::vector<double> folded(n, 0.0);
       for (std::size_t i = 0; i < ch.size(); ++i) folded[i % n] += ch[i];
@@ -237,21 +237,21 @@ Rendered Render(const ToneSpec& spec) {
     }
     length = n;
   } else {
-    if (spec.echo) {
+    if (recipe.echo) {
       const double tail =
-          spec.echo->delay * std::ceil(std::log(0.001) / std::log(std::max(spec.echo->feedback, 0.01)));
-      length += static_cast<std::size_t>(tail * spec.rate);
+          recipe.echo->delay * std::ceil(std::log(0.001) / std::log(std::max(recipe.echo->feedback, 0.01)));
+      length += static_cast<std::size_t>(tail * recipe.rate);
     }
-    length = std::max(length, static_cast<std::size_t>(spec.length * spec.rate));
-    length += static_cast<std::size_t>(0.01 * spec.rate);
+    length = std::max(length, static_cast<std::size_t>(recipe.length * recipe.rate));
+    length += static_cast<std::size_t>(0.01 * recipe.rate);
     for (auto& ch : channels) ch.resize(length, 0.0);
   }
-  if (spec.echo) {
-    for (auto& ch : channels) ApplyEcho(ch, spec.rate, *spec.echo, spec.loop);
+  if (recipe.echo) {
+    for (auto& ch : channels) ApplyEcho(ch, recipe.rate, *recipe.echo, recipe.loop);
   }
-  if (!spec.loop) {
+  if (!recipe.loop) {
     // The echo may leave a tail: fade the last 20 ms so the sound ends on zero.
-    const std::size_t fade = std::min<std::size_t>(length, static_cast<std::size_t>(0.02 * spec.rate));
+    const std::size_t fade = std::min<std::size_t>(length, static_cast<std::size_t>(0.02 * recipe.rate));
     for (auto& ch : channels) {
       for (std::size_t i = 0; i < fade; ++i) ch[length - 1 - i] *= Ramp(static_cast<double>(i) / fade);
     }
@@ -267,8 +267,8 @@ Rendered Render(const ToneSpec& spec) {
   }
   const double rms = std::sqrt(sum / std::max<std::size_t>(1, length * channels.size()));
   if (rms <= 0 || peak <= 0) throw std::runtime_error("the sound is silent");
-  double gain = std::pow(10.0, spec.loudnessDb / 20) / rms;
-  gain = std::min(gain, std::pow(10.0, spec.peakDb / 20) / peak);
+  double gain = std::pow(10.0, recipe.loudnessDb / 20) / rms;
+  gain = std::min(gain, std::pow(10.0, recipe.peakDb / 20) / peak);
   out.rmsDb = 20 * std::log10(rms * gain);
   out.peakDb = 20 * std::log10(peak * gain);
   out.samples.resize(length * channels.size());

@@ -35,7 +35,7 @@ struct Echo {
   double mix = 0.25;
 };
 
-struct ToneSpec {
+struct ToneScore {
   int rate = 44100;
   int channels = 1;
   double length = 0;        // seconds; 0 means until the last note has died away
@@ -48,7 +48,7 @@ struct ToneSpec {
 
 // Reads a note list. Times and lengths are in beats of "tempo"; a note is
 // written "C5 0 1" or "F#4 2 0.5 0.8" (pitch, start, length, velocity).
-ToneSpec ParseTone(const Json& doc, const std::string& shown);
+ToneScore ParseTone(const Json& doc, const std::string& shown);
 
 // Frequency of a pitch name such as "A4" (440 Hz), "C#5" or "Bb3".
 std::optional<double> PitchHz(const std::string& name);
@@ -60,6 +60,6 @@ struct Rendered {
   double rmsDb = 0, peakDb = 0;  // after levelling
 };
 
-Rendered Render(const ToneSpec& spec);
+Rendered Render(const ToneScore& recipe);
 
 }  // namespace bake

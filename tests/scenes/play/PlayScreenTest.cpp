@@ -4,6 +4,7 @@
 // and a popup keeps the board beneath it from taps. With QUIBBEL_SHOTS set to
 // a folder the screen is also drawn there, at phone and tablet sizes.
 #include "../../screens/MenuFakes.h"
+#include "../LayoutChecks.h"
 
 #include "scenes/background/BackgroundLayout.h"
 #include "scenes/play/GameMenuLayout.h"
@@ -227,40 +228,9 @@ struct PlayScreen : ::testing::Test {
     Frames(1);
   }
 
-  void CheckScreen(const std::string& screen) {
-    engine::ui::UiSystem::UpdateCanvases();
-    float units = 0;
-    for (auto* canvas : engine::ui::Canvas::All())
-      if (canvas->isRootCanvas() && !canvas->fillWindow) units = canvas->unitsPerPixel();
-    for (const auto& node : engine::ui::UiNodes::List()) {
-      EXPECT_FALSE(node.overflow) << screen << ": " << node.id << " \"" << node.text.value_or("") << "\" in "
-                                  << engine::Localization::SelectedLocale().code;
-      if (node.tappable) {
-        EXPECT_GE(node.rect.z * units, 119.5f) << screen << ": " << node.id << " is too narrow to hit";
-        EXPECT_GE(node.rect.w * units, 119.5f) << screen << ": " << node.id << " is too low to hit";
-      }
-    }
-  }
-
+  void CheckScreen(const std::string& screen) { layout_checks::CheckScreen(screen); }
   void Shoot(const std::string& name) {
-    const char* folder = std::getenv("QUIBBEL_SHOTS");
-    if (!folder) return;
-    auto context = engine::OffscreenContext::Create();
-    if (!context) return;
-    for (glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 2400}, glm::ivec2{768, 1024}}) {
-      engine::Input::SetScreenSize(size);
-      Frames(2);
-      renderer.AttachContext(size);
-      engine::ui::UiSystem::UpdateCanvases();
-      auto image = renderer.RenderToImage(size);
-      renderer.DetachContext();
-      if (image)
-        engine::WritePng(fs::path(folder) / (name + "-" + engine::Localization::SelectedLocale().code + "-" +
-                                             std::to_string(size.x) + "x" + std::to_string(size.y) + ".png"),
-                         *image);
-    }
-    engine::Input::SetScreenSize({540, 960});
-    Frames(2);
+    layout_checks::Shoot(renderer, name, [this](int n) { Frames(n); });
   }
 };
 
