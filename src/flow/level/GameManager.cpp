@@ -689,6 +689,22 @@ void GameManager::AbandonLevel() {
   }
 }
 
+void GameManager::DropLevel() {
+  if (_phase == Phase::LevelSelect) return;
+  _phase = Phase::LevelSelect;
+  // Pending steps of the level (a solved stage's pause) end here.
+  _cancellationTokenSource.Cancel();
+  _cancellationTokenSource = engine::CancellationSource::CreateLinked({_sessionCancellationSource->Token()});
+  ResetLevel();
+  auto& game = *gameMenu;
+  game.StageTransitionManager->HideStageMenuInstant({});
+  game.LevelTimer->Disabled = false;
+  if (_uiManager->LevelCompletePopUp) _uiManager->LevelCompletePopUp->Hide();
+  if (_uiManager->LevelFailedPopUp) _uiManager->LevelFailedPopUp->Hide();
+  if (_uiManager->LeaveConfirmPopUp) _uiManager->LeaveConfirmPopUp->Hide();
+  if (_uiManager->GameMenu) _uiManager->GameMenu->Hide();
+}
+
 // --- helpers --------------------------------------------------------------------
 
 int GameManager::StageCount(int levelIndex) const {
