@@ -358,7 +358,8 @@ void GameManager::OnNextStage() {
     }
     return true;
   };
-  if (_currentLevel < Config().InterstitialFromLevel - 1) {
+  // Written so that no remote value can overflow it.
+  if (_currentLevel + 1 < Config().InterstitialFromLevel) {
     if (setUp()) gameMenu->HideStageMenu();
   } else {
     _adsManager->ShowInterstitialPopUp([this, setUp] {
@@ -407,7 +408,7 @@ void GameManager::NextLevel(engine::RectTransform& rect, std::function<void()> o
   auto slide = [this, rect = &rect, onComplete = std::move(onComplete)] {
     _uiManager->SwipeRightNextLevel(*rect, [this, onComplete] { LevelCompletePopUpOnComplete(onComplete); });
   };
-  if (_currentLevel < Config().InterstitialFromLevel - 1)
+  if (_currentLevel + 1 < Config().InterstitialFromLevel)
     slide();
   else
     _adsManager->ShowInterstitialPopUp(slide);
