@@ -304,6 +304,19 @@ TEST_F(Playback, PoolsCapVoicesFollowTransformsAndKeepDelayedSources) {
   EXPECT_EQ(followed->transform().position(), glm::vec3(1, 0, 0)) << "orphaned, it stays where it was";
 }
 
+TEST_F(Playback, ADestroyedFollowedSourceGivesItsVoiceBack) {
+  auto effect = Short("follow", 1);
+  effect->MaxConcurrentSounds = 0;
+  auto& mover = engine::SceneObject::Create("Mover");
+  auto* source = Play().Play3D(effect, &mover.transform());
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(Pipeline().Pool3D().InUse(), 1);
+  engine::Destroy(source->Owner());
+  Run(Frame);
+  Run(Frame);
+  EXPECT_EQ(Pipeline().Pool3D().InUse(), 0) << "the destroyed source still holds a voice of the cap";
+}
+
 TEST_F(Playback, AirAbsorptionClosesWithDistance) {
   auto effect = Short("far", 1);
   effect->soundSettings3D = std::make_shared<SoundSettings3D>();
