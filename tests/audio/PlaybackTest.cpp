@@ -166,6 +166,51 @@ TEST_F(Playback, PauseRegistryRestoresWhatWasPlayingOnly) {
   EXPECT_FALSE(registry->IsPaused());
 }
 
+TEST_F(Playback, ASoundStoppedDuringAPauseStaysStoppedAtTheResume) {
+  for (bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "with a reset" : "without a reset");
+    auto effect = Effect("hum", {Tone(440, 1)});
+    effect->loop = true;
+    auto* source = Play().Play2D(effect);
+    ASSERT_NE(source, nullptr);
+    Run(0.2);
+    effect->Stop(engine::Seconds{0.3});
+    root->PauseManager()->PauseAllAudio();
+    Run(0.5);  // the fade-out ends while the pause holds
+    root->PauseManager()->ResumeAllAudio(reset);
+    Run(0.2);
+    EXPECT_FALSE(source->isPlaying()) << "the stopped loop plays again after the resume";
+    EXPECT_EQ(Pipeline().Pool2D().InUse(), 0);
+    Play().StopAllSoundEffects(effect);
+    Run(0.2);
+  }
+}
+
+// A source that goes with its object without being unregistered (the idle
+// prop's own source does) must leave no entry that a later source could be
+// taken for.
+TEST_F(Playback, ADestroyedSourceLeavesThePauseRegistry) {
+  auto& prop = engine::SceneObject::Create("Prop");
+  auto* old = &prop.AddComponent<engine::AudioSource>();
+  pause->RegisterAudioSource(old);
+  int enrolled = pause->RegisteredCount();
+  const engine::AudioSource* oldAddress = old;
+  engine::Destroy(prop);
+  Run(Frame);
+  EXPECT_FALSE(pause->IsRegistered(oldAddress));
+  EXPECT_EQ(pause->RegisteredCount(), enrolled - 1);
+
+  auto& next = engine::SceneObject::Create("Prop").AddComponent<engine::AudioSource>();
+  next.clip = Tone(440, 2);
+  next.Play();
+  pause->RegisterAudioSource(&next);
+  EXPECT_TRUE(pause->IsRegistered(&next));
+  pause->PauseAllAudio();
+  EXPECT_FALSE(next.isPlaying());
+  pause->ResumeAllAudio(false);
+  EXPECT_TRUE(next.isPlaying());
+}
+
 TEST_F(Playback, APendingFadeOrStartDoesNotTouchTheSourcesNextSound) {
   // A fade-in is under way when the source is stopped and taken back.
   auto fading = Short("fading", 2);
