@@ -417,6 +417,22 @@ TEST_F(Playback, OwnersStopOnlyTheirOwnSounds) {
   EXPECT_EQ(b->pitch, 1);
 }
 
+// Sounds are filed under the transform that owns them; once that transform
+// is gone, its still-playing sounds belong to no owner, so that another
+// transform created at the same address does not inherit them.
+TEST_F(Playback, ADestroyedOwnersSoundsPassToNoOtherOwner) {
+  auto effect = Short("owned", 2);
+  auto& owner = engine::SceneObject::Create("Owner");
+  const engine::Transform* oldAddress = &owner.transform();
+  auto* source = Play().Play2D(effect, 1, false, 0, nullptr, &owner.transform());
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(Pipeline().Tracker().GetSourcesForOwner(oldAddress).size(), 1u);
+  engine::Destroy(owner);
+  Run(Frame);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(Pipeline().Tracker().GetSourcesForOwner(oldAddress).empty());
+}
+
 TEST_F(Playback, DecibelConversions) {
   EXPECT_EQ(AudioMath::LinearToDb(0), -80);
   EXPECT_EQ(AudioMath::LinearToDb(1), 0);
