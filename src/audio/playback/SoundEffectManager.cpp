@@ -34,7 +34,10 @@ engine::Task<> PostponedPlay(SoundCoroutineHelper& /*host*/, std::weak_ptr<Sound
 engine::Task<> DelayedStart(SoundCoroutineHelper& /*host*/, engine::Seconds delay,
                             std::function<bool()> paused, std::function<void()> start) {
   co_await engine::RealDelay(delay);
-  co_await engine::WaitWhile(std::move(paused));
+  // Named rather than a temporary of the co_await: this compiler can destroy
+  // such a temporary twice, and the check holds a reference to the source.
+  auto unpaused = engine::WaitWhile(std::move(paused));
+  co_await unpaused;
   start();
 }
 
