@@ -79,6 +79,22 @@ class Bot {
     Frame();
   }
 
+  // A drag as the fixture makes one: down, moved over DragMoveFrames,
+  // held still, up.
+  void Drag(glm::vec2 from, glm::vec2 to) {
+    Push(engine::PointerEvent::Kind::Down, from);
+    Frame();
+    for (int i = 1; i <= drive::GameFixture::DragMoveFrames; ++i) {
+      Push(engine::PointerEvent::Kind::Move,
+           from +
+               (to - from) * static_cast<float>(i) / static_cast<float>(drive::GameFixture::DragMoveFrames));
+      Frame();
+    }
+    for (int i = 0; i < drive::GameFixture::DragHoldFrames; ++i) Frame();
+    Push(engine::PointerEvent::Kind::Up, to);
+    Frame();
+  }
+
   std::vector<UiNode> Nodes() { return _game.Nodes(); }
   static std::optional<UiNode> Find(const std::vector<UiNode>& nodes, std::string_view id) {
     for (const auto& n : nodes)
@@ -137,20 +153,39 @@ bool Act(Bot& bot) {
       return true;
     }
   auto* flow = bot.Flow();
-  if (flow && flow->CurrentPhase() == GameManager::Phase::Playing) {
-    for (const auto& pair : flow->ActiveClueImagePairs()) {
-      if (!pair.Clue) continue;
-      auto key = Quibbel::Core::GameDataLoaderService::PictureKey(pair.ImgPath);
-      for (const auto& tile : nodes)
-        if (tile.id == "ClueImage" && tile.tappable && tile.picture &&
-            tile.picture->find(key) != std::string::npos) {
-          bot.Tap(tile.rect);
-          bot.Frames(0.3);
-          return true;
-        }
+  if (!flow || flow->CurrentPhase() != GameManager::Phase::Playing) return false;
+  std::optional<UiNode> hidden;
+  for (const auto& pair : flow->ActiveClueImagePairs()) {
+    if (!pair.Clue) continue;
+    auto key = Quibbel::Core::GameDataLoaderService::PictureKey(pair.ImgPath);
+    for (const auto& tile : nodes) {
+      if (tile.id != "ClueImage" || !tile.picture || tile.picture->find(key) == std::string::npos) continue;
+      if (!tile.tappable) {
+        hidden = tile;
+        continue;
+      }
+      bot.Tap(tile.rect);
+      bot.Frames(0.3);
+      return true;
     }
   }
-  return false;
+  if (!hidden) return false;
+  // The answer lies where the board has scrolled it out of view: the board
+  // is dragged by the span of its visible tiles towards it.
+  float top = 1e9f, bottom = -1e9f, x = 0;
+  for (const auto& tile : nodes)
+    if (tile.id == "ClueImage" && tile.tappable) {
+      top = std::min(top, tile.rect.y + tile.rect.w / 2);
+      bottom = std::max(bottom, tile.rect.y + tile.rect.w / 2);
+      x = tile.rect.x + tile.rect.z / 2;
+    }
+  if (bottom <= top) return false;
+  if (hidden->rect.y > bottom)
+    bot.Drag({x, bottom}, {x, top});
+  else
+    bot.Drag({x, top}, {x, bottom});
+  bot.Frames(0.3);
+  return true;
 }
 
 }  // namespace
@@ -168,6 +203,7 @@ void RunPlay(const PlayOptions& options, Table& table) {
   double startMiB = 0, firstMiB = 0, lastMiB = 0;
   double virtualSeconds = 0, wallSeconds = 0;
   int reached = options.firstLevel - 1, stuck = 0;
+  std::string stuckOn;
   std::vector<double> frames, flushFrames;
   {
     drive::GameFixture::Settings settings;
@@ -189,6 +225,17 @@ void RunPlay(const PlayOptions& options, Table& table) {
         // A screen that takes no step for 20 s of play is stuck.
         if (++idle > 60 * 20) {
           ++stuck;
+          std::string shown;
+          for (const auto& n : bot.Nodes())
+            if (n.tappable) shown += " " + n.id;
+          stuckOn = shown;
+          if (auto* flow = bot.Flow()) {
+            stuckOn += fmt::format(" phase {}", static_cast<int>(flow->CurrentPhase()));
+            for (const auto& pair : flow->ActiveClueImagePairs())
+              if (pair.Clue) stuckOn += " answer " + pair.ImgPath;
+          }
+          for (const auto& n : bot.Nodes())
+            if (n.picture) stuckOn += " pic " + *n.picture;
           break;
         }
       }
@@ -210,7 +257,7 @@ void RunPlay(const PlayOptions& options, Table& table) {
 
   int problems = log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning);
   std::string played = fmt::format("levels {}-{}{}", options.firstLevel, reached,
-                                   stuck ? fmt::format(", stuck at level {}", reached) : "");
+                                   stuck ? fmt::format(", stuck at level {} with{}", reached, stuckOn) : "");
   double p99 = Percentile(frames, 0.99);
   double worst = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
   double worstFlush = flushFrames.empty() ? 0 : *std::max_element(flushFrames.begin(), flushFrames.end());

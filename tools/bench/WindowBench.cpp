@@ -215,7 +215,7 @@ void RunWindows(const WindowOptions& options, Table& table) {
                    readies.empty() ? "no" : Met(ready <= 1), "the loading bar's own pace not counted"});
 
   // The board: where to tap comes from the driver at the same size.
-  constexpr int BoardLevel = 2;  // the third level: 15 pictures on every stage
+  constexpr int BoardLevel = 4;  // the fifth level, a hard one: 15 pictures on every stage
   auto route = DriveToBoard(options, BoardLevel);
   if (!route) throw std::runtime_error("the driver did not reach the level select");
 
