@@ -269,12 +269,13 @@ void RunPlay(const PlayOptions& options, Table& table) {
        fmt::format("{} frames that synced a save on the main thread left out (worst {:.2f} ms); {} "
                    "warnings or errors logged",
                    flushFrames.size(), worstFlush, problems)});
-  bool whole = reached == options.lastLevel && firstMiB > 0 && lastMiB > 0;
+  bool whole =
+      options.lastLevel > options.firstLevel && reached == options.lastLevel && firstMiB > 0 && lastMiB > 0;
   table.push_back(
       {fmt::format("memory growth, level {} to {} (this process)", options.firstLevel, options.lastLevel),
        whole ? fmt::format("{:+.1f} MB ({:.0f} -> {:.0f} MB RSS; {:.0f} MB at start)", lastMiB - firstMiB,
                            firstMiB, lastMiB, startMiB)
-             : fmt::format("not reached ({})", played),
+             : fmt::format("not measured ({})", played),
        "under 5 MB", whole ? Met(lastMiB - firstMiB < 5) : "-", ""});
   table.push_back({"the fixture, playing (in process)",
                    fmt::format("{:.0f} s of play in {:.1f} s: {:.0f} x real time", virtualSeconds,

@@ -167,7 +167,7 @@ Placed Place(const Display& display, const std::string& title) {
 }
 
 bool Viewable(const Display& display, const std::string& window) {
-  return display.Run("xwininfo -id " + window).find("IsViewable") != std::string::npos;
+  return display.Run("xdotool search --onlyvisible --name '^Quibbel$'").find(window) != std::string::npos;
 }
 
 }  // namespace
@@ -213,6 +213,13 @@ void RunWindows(const WindowOptions& options, Table& table) {
   table.push_back({"start to all ready flags",
                    readies.empty() ? "never" : fmt::format("{:.0f} ms", ready * 1000), "1 s",
                    readies.empty() ? "no" : Met(ready <= 1), "the loading bar's own pace not counted"});
+
+  if (!options.board) {
+    for (const char* figure : {"CPU on a 15-picture board, player thinking", "CPU while minimised",
+                               "peak memory in play (RSS)", "the driver, on the board"})
+      table.push_back({figure, "not measured", "", "-", "not in the short run"});
+    return;
+  }
 
   // The board: where to tap comes from the driver at the same size.
   constexpr int BoardLevel = 4;  // the fifth level, a hard one: 15 pictures on every stage

@@ -14,6 +14,7 @@ struct WindowOptions {
   int launches = 3;           // start-up figures are the median of these
   double cpuSeconds = 10;     // each CPU figure is measured over this long
   double driverSeconds = 60;  // of virtual time on the board
+  bool board = true;          // false: start-up alone, no play in the window
 };
 
 void RunWindows(const WindowOptions& options, Table& table);

@@ -61,15 +61,22 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", play.assets, "the baked assets");
   cli.add_option("--skip", skip, "parts to leave out: windows, play, content")
       ->check(CLI::IsMember({"windows", "play", "content"}));
+  auto* levels = cli.add_option("--content-levels", content.levels, "levels of the generated content");
+  auto* topics = cli.add_option("--content-topics", content.topics, "topics of the generated content");
+  auto* pictures =
+      cli.add_option("--content-pictures", content.picturesPerTopic, "pictures per generated topic");
+  auto* played =
+      cli.add_option("--content-played", content.playedLevels, "generated levels composed in a row");
   CLI11_PARSE(cli, argc, argv);
   if (shortRun) {
     windows.launches = 1;
     windows.cpuSeconds = 1;
-    windows.driverSeconds = 10;
-    play.lastLevel = play.firstLevel + 1;
-    content.levels = 1000;
-    content.topics = 20;
-    content.playedLevels = 100;
+    windows.board = false;
+    play.lastLevel = play.firstLevel;
+    if (!levels->count()) content.levels = 200;
+    if (!topics->count()) content.topics = 10;
+    if (!pictures->count()) content.picturesPerTopic = 100;
+    if (!played->count()) content.playedLevels = 50;
     content.loadRepeats = 1;
   }
   auto skipped = [&](const std::string& part) {
@@ -95,7 +102,8 @@ int main(int argc, char** argv) {
   run("content", [&] {
     bench::RunContent(content, table);
     if (shortRun)
-      table.back().note = fmt::format("short run: {} levels, {} topics", content.levels, content.topics);
+      table.back().note = fmt::format("short run: {} levels, {} topics of {}", content.levels, content.topics,
+                                      content.picturesPerTopic);
   });
   Print(table);
   return failures ? 1 : 0;
