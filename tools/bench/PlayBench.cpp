@@ -109,6 +109,7 @@ class Bot {
 
   std::vector<double> frames;       // milliseconds
   std::vector<double> flushFrames;  // those that synced a file to the disk
+  int restarts = 0;                 // lost levels played again
 
  private:
   static void Push(engine::PointerEvent::Kind kind, glm::vec2 at) {
@@ -144,11 +145,13 @@ bool Act(Bot& bot) {
     bot.Frames(0.5);
     return true;
   }
-  for (const char* button :
-       {"LevelCompletePopUp.button", "StageMenu.nextStageButton", "LevelMenu.playButton"})
+  for (const char* button : {"LevelCompletePopUp.button", "StageMenu.nextStageButton", "LevelMenu.playButton",
+                             // A lost level is played again on a ticket.
+                             "LevelFailedPopUp.restartUseButton", "LevelFailedPopUp.useTicketButton"})
     if (auto node = Bot::Find(nodes, button)) {
       bot.Frames(0.5);  // a popup or menu slides in before its button counts
       if (auto still = Bot::Find(bot.Nodes(), button)) bot.Tap(still->rect);
+      if (std::string_view(button).starts_with("LevelFailedPopUp.")) ++bot.restarts;
       bot.Frames(0.5);
       return true;
     }
@@ -204,6 +207,7 @@ void RunPlay(const PlayOptions& options, Table& table) {
   double virtualSeconds = 0, wallSeconds = 0;
   int reached = options.firstLevel - 1, stuck = 0;
   std::string stuckOn;
+  int restarts = 0;
   std::vector<double> frames, flushFrames;
   {
     drive::GameFixture::Settings settings;
@@ -250,13 +254,15 @@ void RunPlay(const PlayOptions& options, Table& table) {
     wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     frames = std::move(bot.frames);
     flushFrames = std::move(bot.flushFrames);
+    restarts = bot.restarts;
   }
   engine::Log::SetStandardErrorEnabled(true);
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
 
   int problems = log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning);
-  std::string played = fmt::format("levels {}-{}{}", options.firstLevel, reached,
+  std::string played = fmt::format("levels {}-{}{}{}", options.firstLevel, reached,
+                                   restarts ? fmt::format(", {} lost and played again", restarts) : "",
                                    stuck ? fmt::format(", stuck at level {} with{}", reached, stuckOn) : "");
   double p99 = Percentile(frames, 0.99);
   double worst = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
