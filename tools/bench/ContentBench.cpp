@@ -157,7 +157,8 @@ void RunContent(const ContentOptions& options, Table& table) {
     engine::LogCapture quiet;
     for (int level = 0; level < std::min(options.playedLevels, options.levels); ++level) play(level);
     // And the far end of the list, where a level index is largest.
-    for (int level = std::max(0, options.levels - 100); level < options.levels; ++level) play(level);
+    const int farEnd = std::min(100, std::max(1, options.levels / 10));
+    for (int level = std::max(0, options.levels - farEnd); level < options.levels; ++level) play(level);
     engine::FileWriter::Shared().Flush();
     double worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
     table.push_back({"composing a stage, generated content",

@@ -221,31 +221,36 @@ void RunPlay(const PlayOptions& options, Table& table) {
     startMiB = MemoryMiB("self", "VmRSS");
     // Until the last level's board is in, or the game stops answering.
     int idle = 0;
+    // A level not passed in this much play is stuck as well.
+    constexpr double LevelLimit = 900;  // seconds
+    double levelStart = 0;
     while (reached < options.lastLevel) {
-      if (Act(bot)) {
+      bool acted = Act(bot);
+      if (acted) {
         idle = 0;
       } else {
         bot.Frame();
-        // A screen that takes no step for 20 s of play is stuck.
-        if (++idle > 60 * 20) {
-          ++stuck;
-          std::string shown;
-          for (const auto& n : bot.Nodes())
-            if (n.tappable) shown += " " + n.id;
-          stuckOn = shown;
-          if (auto* flow = bot.Flow()) {
-            stuckOn += fmt::format(" phase {}", static_cast<int>(flow->CurrentPhase()));
-            for (const auto& pair : flow->ActiveClueImagePairs())
-              if (pair.Clue) stuckOn += " answer " + pair.ImgPath;
-          }
-          for (const auto& n : bot.Nodes())
-            if (n.picture) stuckOn += " pic " + *n.picture;
-          break;
+      }
+      // A screen that takes no step for 20 s of play is stuck.
+      if ((!acted && ++idle > 60 * 20) || game.Elapsed().count() - levelStart > LevelLimit) {
+        ++stuck;
+        std::string shown;
+        for (const auto& n : bot.Nodes())
+          if (n.tappable) shown += " " + n.id;
+        stuckOn = shown;
+        if (auto* flow = bot.Flow()) {
+          stuckOn += fmt::format(" phase {}", static_cast<int>(flow->CurrentPhase()));
+          for (const auto& pair : flow->ActiveClueImagePairs())
+            if (pair.Clue) stuckOn += " answer " + pair.ImgPath;
         }
+        for (const auto& n : bot.Nodes())
+          if (n.picture) stuckOn += " pic " + *n.picture;
+        break;
       }
       auto* flow = bot.Flow();
       if (flow && flow->CurrentPhase() == GameManager::Phase::Playing && flow->CurrentLevel() + 1 > reached) {
         reached = flow->CurrentLevel() + 1;
+        levelStart = game.Elapsed().count();
         if (reached == options.firstLevel) firstMiB = MemoryMiB("self", "VmRSS");
         if (reached == options.lastLevel) lastMiB = MemoryMiB("self", "VmRSS");
       }

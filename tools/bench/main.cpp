@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     if (!levels->count()) content.levels = 200;
     if (!topics->count()) content.topics = 10;
     if (!pictures->count()) content.picturesPerTopic = 100;
-    if (!played->count()) content.playedLevels = 50;
+    if (!played->count()) content.playedLevels = 20;
     content.loadRepeats = 1;
   }
   auto skipped = [&](const std::string& part) {
