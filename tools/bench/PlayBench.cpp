@@ -252,7 +252,7 @@ void RunPlay(const PlayOptions& options, Table& table) {
         reached = flow->CurrentLevel() + 1;
         levelStart = game.Elapsed().count();
         if (reached == options.firstLevel) firstMiB = MemoryMiB("self", "VmRSS");
-        if (reached == options.lastLevel) lastMiB = MemoryMiB("self", "VmRSS");
+        lastMiB = MemoryMiB("self", "VmRSS");  // at the latest level reached
       }
     }
     virtualSeconds = game.Elapsed().count();
@@ -280,14 +280,15 @@ void RunPlay(const PlayOptions& options, Table& table) {
        fmt::format("{} frames that synced a save on the main thread left out (worst {:.2f} ms); {} "
                    "warnings or errors logged",
                    flushFrames.size(), worstFlush, problems)});
-  bool whole =
-      options.lastLevel > options.firstLevel && reached == options.lastLevel && firstMiB > 0 && lastMiB > 0;
+  bool whole = reached == options.lastLevel && options.lastLevel > options.firstLevel;
+  bool some = reached > options.firstLevel && firstMiB > 0 && lastMiB > 0;
   table.push_back(
       {fmt::format("memory growth, level {} to {} (this process)", options.firstLevel, options.lastLevel),
-       whole ? fmt::format("{:+.1f} MB ({:.0f} -> {:.0f} MB RSS; {:.0f} MB at start)", lastMiB - firstMiB,
-                           firstMiB, lastMiB, startMiB)
-             : fmt::format("not measured ({})", played),
-       "under 5 MB", whole ? Met(lastMiB - firstMiB < 5) : "-", ""});
+       some ? fmt::format("{:+.1f} MB to level {} ({:.0f} -> {:.0f} MB RSS; {:.0f} MB at start)",
+                          lastMiB - firstMiB, reached, firstMiB, lastMiB, startMiB)
+            : "not measured",
+       "under 5 MB", whole && some ? Met(lastMiB - firstMiB < 5) : "-",
+       whole ? "" : fmt::format("level {} not reached", options.lastLevel)});
   table.push_back({"the fixture, playing (in process)",
                    fmt::format("{:.0f} s of play in {:.1f} s: {:.0f} x real time", virtualSeconds,
                                wallSeconds, virtualSeconds / wallSeconds),
