@@ -288,7 +288,9 @@ void RunPlay(const PlayOptions& options, Table& table) {
                           lastMiB - firstMiB, reached, firstMiB, lastMiB, startMiB)
             : "not measured",
        "under 5 MB", whole && some ? Met(lastMiB - firstMiB < 5) : "-",
-       whole ? "" : fmt::format("level {} not reached", options.lastLevel)});
+       whole                                     ? ""
+       : options.lastLevel <= options.firstLevel ? "not in the short run"
+                                                 : fmt::format("level {} not reached", options.lastLevel)});
   table.push_back({"the fixture, playing (in process)",
                    fmt::format("{:.0f} s of play in {:.1f} s: {:.0f} x real time", virtualSeconds,
                                wallSeconds, virtualSeconds / wallSeconds),
