@@ -89,6 +89,10 @@ std::optional<double> Process::WaitForError(std::string_view text, double timeou
 std::string Process::Ask(std::string_view line, double timeoutSeconds) {
   std::string text = std::string(line) + "\n";
   if (write(_in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return {};
+  return ReadLine(timeoutSeconds);
+}
+
+std::string Process::ReadLine(double timeoutSeconds) {
   auto deadline = Clock::now() +
                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
   while (Clock::now() < deadline) {

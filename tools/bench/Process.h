@@ -30,6 +30,8 @@ class Process {
   // Writes a line to standard input and returns the next line of standard
   // output; empty at the time-out.
   std::string Ask(std::string_view line, double timeoutSeconds);
+  // The next line of standard output; empty at the time-out.
+  std::string ReadLine(double timeoutSeconds);
   // Asks it to end (SIGTERM) and waits; true when it ended within the time.
   bool Stop(double timeoutSeconds);
 

@@ -45,21 +45,16 @@ class Display {
       name = set;
       return;
     }
-    for (int n = 90; n < 190; ++n)
-      if (!fs::exists(fmt::format("/tmp/.X11-unix/X{}", n)) &&
-          !fs::exists(fmt::format("/tmp/.X{}-lock", n))) {
-        name = fmt::format(":{}", n);
-        break;
-      }
     auto xvfb = Trim(Shell("command -v Xvfb"));
     if (xvfb.empty())
       throw std::runtime_error("no X display, and Xvfb is not installed (tools/setup installs it)");
-    _server = std::make_unique<Process>(
-        std::vector<std::string>{xvfb, name, "-screen", "0", "1000x1100x24", "-nolisten", "tcp"});
-    for (int i = 0; i < 200 && !fs::exists(fmt::format("/tmp/.X11-unix/X{}", name.substr(1))); ++i)
-      std::this_thread::sleep_for(25ms);
-    if (!fs::exists(fmt::format("/tmp/.X11-unix/X{}", name.substr(1))))
-      throw std::runtime_error("Xvfb did not start");
+    // The server picks a free display and writes its number once it is
+    // ready for clients.
+    _server = std::make_unique<Process>(std::vector<std::string>{xvfb, "-displayfd", "1", "-screen", "0",
+                                                                 "1000x1100x24", "-nolisten", "tcp"});
+    auto number = Trim(_server->ReadLine(20));
+    if (number.empty()) throw std::runtime_error("Xvfb did not start: " + _server->Errors());
+    name = ":" + number;
   }
   std::string Run(const std::string& command) const {
     return Shell(fmt::format("DISPLAY={} {}", name, command));
