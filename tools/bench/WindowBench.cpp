@@ -179,7 +179,7 @@ void RunWindows(const WindowOptions& options, Table& table) {
     auto at = bare.WaitForError("first present", 30);
     if (!at) throw std::runtime_error("the bare window did not present: " + bare.Errors());
     bareStarts.push_back(*at);
-    if (i + 1 == options.launches) {
+    if (options.board && i + 1 == options.launches) {  // its CPU and memory matter beside the board only
       Sleep(1);
       bareCpu = CpuShare(bare.Pid(), std::chrono::duration<double>(options.cpuSeconds));
       bareMiB = MemoryMiB(std::to_string(bare.Pid()), "VmHWM");
