@@ -66,6 +66,7 @@ bool RootSceneLoader::Ready() const {
 }
 
 engine::Task<> RootSceneLoader::MonitorProgress() {
+  bool ready = false;
   while (_displayedProgress < 1) {
     float scene = 0;
     if (_sceneHandle)
@@ -75,7 +76,12 @@ engine::Task<> RootSceneLoader::MonitorProgress() {
     float target = scene * SceneLoadWeight + (pictures ? PicturesWeight : 0) + (sdk ? VantikWeight : 0);
     if (versionLabel)
       versionLabel->SetText(sdk ? "Version: " + Quillfox::Utility::GameInfo::VersionInfo::Version() : "");
-    if (Ready()) target = 1;
+    if (Ready()) {
+      target = 1;
+      // Start-up's own work is done here; the bar's pace is the rest.
+      if (!ready) engine::Log::Message("start-up ready");
+      ready = true;
+    }
     float step = Speed * engine::UnscaledDeltaTime();
     if (std::abs(target - _displayedProgress) <= step)
       _displayedProgress = target;
