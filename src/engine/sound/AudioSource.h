@@ -99,7 +99,6 @@ class AudioSource : public Component {
  private:
   friend class AudioSystem;
   enum class PlayState { Stopped, Scheduled, Playing, Paused };
-  AudioSystem* System() const { return _system; }
 
   AudioSystem* _system = nullptr;
   PlayState _state = PlayState::Stopped;
