@@ -32,7 +32,6 @@ class DesktopHost {
   DesktopHost& operator=(const DesktopHost&) = delete;
 
   [[nodiscard]] DesktopDevice& Device() { return _device; }
-  [[nodiscard]] glm::ivec2 WindowSize() const { return _window.Size(); }
 
   // Runs frames until the loop ends, `renderer` drawing into the window; the
   // engine has been told to quit and the renderer has let go of the context

@@ -25,7 +25,6 @@ class EventTranslator {
   bool closeRequested = false;
   // Minimised, or sent to the background: the loop runs no frames.
   [[nodiscard]] bool Suspended() const { return _minimised || _background; }
-  [[nodiscard]] glm::ivec2 WindowSize() const { return _windowSize; }
 
  private:
   void Press(int pointer, glm::vec2 position);

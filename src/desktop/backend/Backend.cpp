@@ -212,7 +212,10 @@ void Backend::SetServerTimeAnswer(Answer answer) {
 
 void Backend::SetDocument(std::string document) {
   std::lock_guard lock(_impl->mutex);
-  _impl->settings.document = document.empty() ? DefaultDocument() : std::move(document);
+  if (document.empty())
+    _impl->settings.document = DefaultDocument();
+  else
+    _impl->settings.document = std::move(document);
 }
 
 void Backend::SetFile(const std::string& name, std::string bytes, std::string contentType) {

@@ -20,7 +20,7 @@ constexpr int BannerOrder = 1900;
 
 }  // namespace
 
-AdvertView& AdvertView::Create(std::shared_ptr<MediationStandIn> mediation) {
+AdvertView& AdvertView::Create(std::weak_ptr<MediationStandIn> mediation) {
   auto& object = SceneObject::Create("[Advert]");
   engine::DontDestroyOnLoad(object);
   auto& view = object.AddComponent<AdvertView>();
@@ -112,11 +112,6 @@ void AdvertView::LateUpdate() {
   bool banner = mediation->BannerVisible() && !current;
   if (banner && !_banner) BuildBanner();
   if (auto* strip = _banner.Get(); strip && strip->activeSelf() != banner) strip->SetActive(banner);
-}
-
-std::string AdvertView::CountdownText() const {
-  auto* text = _countdown.Get();
-  return text ? text->text() : std::string();
 }
 
 }  // namespace desktop::services

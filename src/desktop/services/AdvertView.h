@@ -14,10 +14,7 @@ namespace desktop::services {
 class AdvertView final : public engine::Component {
  public:
   // A view of `mediation` in the persistent scene, for the whole run.
-  static AdvertView& Create(std::shared_ptr<MediationStandIn> mediation);
-
-  // The text on the placeholder that counts down, for tests.
-  [[nodiscard]] std::string CountdownText() const;
+  static AdvertView& Create(std::weak_ptr<MediationStandIn> mediation);
 
  protected:
   void LateUpdate() override;

@@ -49,7 +49,6 @@ class MediationStandIn final : public VantikSpace::IMediation {
   // The player closes the advert on screen.
   void Close();
   [[nodiscard]] bool BannerVisible() const { return _banner.created && _banner.visible && _banner.loaded; }
-  [[nodiscard]] const std::string& BannerUnit() const { return _banner.unit; }
 
   // What it was asked, for tests.
   std::string sdkKey;

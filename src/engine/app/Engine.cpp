@@ -156,6 +156,7 @@ std::vector<Component*> Engine::EndBuild() {
 
 void Engine::Wake(const std::vector<Component*>& components, Container* container) {
   std::vector<std::weak_ptr<Lifetime>> lives;
+  lives.reserve(components.size());
   for (auto* c : components) lives.push_back(c->Life());
   if (container)
     for (auto& weak : lives)

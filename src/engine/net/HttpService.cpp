@@ -233,7 +233,9 @@ class HttpService::Impl {
     t.headerList = nullptr;
     for (const auto& [name, value] : t.request.headers) {
       // "Name;" is how libcurl is told to send a header with an empty value.
-      std::string line = value.empty() ? name + ";" : name + ": " + value;
+      std::string line = name;
+      line += value.empty() ? ";" : ": ";
+      line += value;
       t.headerList = curl_slist_append(t.headerList, line.c_str());
     }
     // Without this, libcurl adds "Expect: 100-continue" to larger posts and waits a second for it.

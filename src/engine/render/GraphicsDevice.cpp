@@ -85,6 +85,8 @@ GLuint Compile(GLenum type, const std::string& source, const std::string& what) 
 }
 
 const void* ByteOffset(std::size_t bytes) {
+  // GL takes a buffer offset in a pointer's place.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 

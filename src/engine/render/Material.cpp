@@ -9,8 +9,9 @@
 
 namespace engine {
 
-Material::Material(std::shared_ptr<const Shader> shader)
-    : _shader(shader ? std::move(shader) : Shader::Default()) {}
+Material::Material(std::shared_ptr<const Shader> shader) : _shader(std::move(shader)) {
+  if (!_shader) _shader = Shader::Default();
+}
 
 std::shared_ptr<Material> Material::Clone(std::string copyName) const {
   auto copy = std::make_shared<Material>(_shader);

@@ -2,7 +2,6 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES3/gl3.h>
 
 #include <cstring>
 
@@ -87,16 +86,6 @@ OffscreenContext::~OffscreenContext() {
   eglDestroyContext(_display, _context);
   // The display stays initialised: Mesa shares it within the process, and
   // terminating it under another context would pull that one away too.
-}
-
-void OffscreenContext::MakeCurrent() {
-  eglMakeCurrent(_display, _surface, _surface, _context);
-}
-
-std::string OffscreenContext::Description() const {
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
 }
 
 }  // namespace engine

@@ -15,10 +15,6 @@ class OffscreenContext {
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-  void MakeCurrent();
-  // The renderer's name, for reports ("llvmpipe ...").
-  std::string Description() const;
-
  private:
   OffscreenContext() = default;
   void* _display = nullptr;

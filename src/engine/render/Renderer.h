@@ -44,7 +44,6 @@ class Renderer {
   void AttachContext(glm::ivec2 drawablePixels);
   // Before the host destroys the context.
   void DetachContext();
-  bool hasContext() const { return _device != nullptr; }
   void SetDrawableSize(glm::ivec2 pixels);
   glm::ivec2 drawableSize() const { return _drawable; }
 

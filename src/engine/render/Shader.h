@@ -24,7 +24,7 @@ struct ShaderProperty {
 
 class Shader {
  public:
-  Shader(std::string name, std::string fragmentBody, std::vector<ShaderProperty> properties = {});
+  Shader(std::string shaderName, std::string body, std::vector<ShaderProperty> props = {});
 
   const std::string name;
   const std::string fragmentBody;

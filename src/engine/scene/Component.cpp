@@ -76,8 +76,8 @@ void Component::OnMessage(std::string name_, std::function<void(std::string_view
   _messages[std::move(name_)] = std::move(handler);
 }
 
-bool Component::HandleMessage(std::string_view message, std::string_view argument) {
-  auto it = _messages.find(std::string(message));
+bool Component::HandleMessage(std::string_view name_, std::string_view argument) {
+  auto it = _messages.find(std::string(name_));
   if (it == _messages.end()) return false;
   it->second(argument);
   return true;

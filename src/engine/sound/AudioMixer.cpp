@@ -67,7 +67,7 @@ std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(std::string_view su
   std::vector<AudioMixerGroup*> found;
   for (auto& g : _groups) {
     std::string path = g->name;
-    for (auto* p = g->parent(); p; p = p->parent()) path = p->name + "/" + path;
+    for (auto* p = g->parent(); p; p = p->parent()) path.insert(0, "/").insert(0, p->name);
     if (path.find(subPath) != std::string::npos) found.push_back(g.get());
   }
   return found;

@@ -103,7 +103,6 @@ class AudioSource : public Component {
  private:
   friend class AudioSystem;
   enum class PlayState { Stopped, Scheduled, Playing, Paused };
-  AudioSystem* System() const { return _system; }
   // The frame a start from the stopped state begins at: the pending one, if it was set for this clip.
   std::int64_t PendingFrame() const;
 

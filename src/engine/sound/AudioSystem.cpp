@@ -709,6 +709,9 @@ void AudioSystem::ApplyAll() {
     }
     if (best) {
       auto p = detail::ReverbProperties(*best);
+      // A change test only: bytes that differ where the values do not (a zero's
+      // sign) just apply the same reverb again.
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
       if (std::memcmp(&p, &m.applied, sizeof p) != 0 || !m.slotOn) {
         m.applied = p;
         if (m.eaxReverb) {

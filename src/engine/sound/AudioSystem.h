@@ -83,9 +83,6 @@ class AudioSystem {
   // frames, the frame's sound. Called by the engine hook.
   void Update();
 
-  // Ears, in world space, as last taken from the active listener.
-  [[nodiscard]] glm::vec3 ListenerPosition() const { return _listenerPosition; }
-
  private:
   friend class AudioSource;
   friend class AudioListener;

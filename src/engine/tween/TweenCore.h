@@ -57,7 +57,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool CheckTarget();
   // Whether the target is `object` (and alive); false without a target.
   bool TargetIs(const Object* object) const;
-  bool HasTarget() const { return _hasTarget; }
 
   // State.
   bool active() const { return _active; }

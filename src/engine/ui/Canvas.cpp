@@ -50,8 +50,8 @@ glm::vec2 Canvas::size() const {
   return rectTransform().rect().size;
 }
 
-glm::vec2 Canvas::ScreenToWorld(glm::vec2 p) {
-  return {p.x, static_cast<float>(Input::ScreenSize().y) - p.y};
+glm::vec2 Canvas::ScreenToWorld(glm::vec2 windowPixels) {
+  return {windowPixels.x, static_cast<float>(Input::ScreenSize().y) - windowPixels.y};
 }
 
 glm::vec2 Canvas::WorldToScreen(glm::vec2 w) {

@@ -30,10 +30,6 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
   return it == _pointers.end() ? nullptr : &it->second.data;
 }
 
-bool EventSystem::AnyPointerDown() const {
-  return std::any_of(_pointers.begin(), _pointers.end(), [](const auto& p) { return p.second.down; });
-}
-
 void EventSystem::Process(const std::vector<PointerEvent>& events) {
   for (const PointerEvent& e : events) {
     auto& state = _pointers[e.pointerId];

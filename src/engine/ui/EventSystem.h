@@ -33,7 +33,6 @@ class EventSystem {
 
   // State of a pointer that is down or known (mouse), or null.
   const PointerEventData* Pointer(int pointerId) const;
-  bool AnyPointerDown() const;
 
  private:
   struct PointerState {

@@ -23,6 +23,7 @@ bool Execute(SceneObject* object, F&& call) {
   Ref<SceneObject> alive(object);
   auto handlers = detail::HandlersOn<H>(*object);
   std::vector<Ref<Component>> keep;
+  keep.reserve(handlers.size());
   for (auto* h : handlers) keep.emplace_back(dynamic_cast<Component*>(h));
   for (std::size_t i = 0; i < handlers.size(); ++i) {
     // A handler may destroy its neighbours; skip what is gone.

@@ -30,8 +30,11 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
+  // The alignments run left to right, then top to bottom, three a row.
   int a = static_cast<int>(childAlignment);
-  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+  int column = a % 3;
+  int row = a / 3;
+  return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpace) const {

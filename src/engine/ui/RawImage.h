@@ -15,7 +15,7 @@ class RawImage : public Graphic {
   void SetTexture(std::shared_ptr<Texture> texture);
   // x, y, width, height in texture coordinates.
   glm::vec4 uvRect() const { return _uvRect; }
-  void SetUvRect(glm::vec4 uvRect);
+  void SetUvRect(glm::vec4 r);
   void SetNativeSize();
 
   const Texture* mainTexture() const override { return _texture.get(); }

@@ -15,10 +15,10 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
   Refresh(true);
 }
 
-void Selectable::SetInteractable(bool on) {
-  if (on == _interactable) return;
-  _interactable = on;
-  if (!on) _pointerDown = false;
+void Selectable::SetInteractable(bool interactable) {
+  if (interactable == _interactable) return;
+  _interactable = interactable;
+  if (!interactable) _pointerDown = false;
   Refresh(false);
 }
 

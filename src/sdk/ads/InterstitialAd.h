@@ -15,9 +15,9 @@ class InterstitialAd final : public FullscreenAd {
   std::function<void()> CloseInterstitialCallback;
 
   void Fetch() override;
-  // Whether the pacing and the mediation allow a show for `placement` now.
-  [[nodiscard]] bool Available(const std::string& placement) const;
-  bool Show(const std::string& placement, std::function<void()> onCloseInterstitialCallback);
+  // Whether the pacing and the mediation allow a show for `requested` now.
+  [[nodiscard]] bool Available(const std::string& requested) const;
+  bool Show(const std::string& requested, std::function<void()> onCloseInterstitialCallback);
   void Reset() override;
 
   static constexpr const char* EmptyPlacement = "int_placement_empty";

@@ -16,8 +16,8 @@ class RewardedAd final : public FullscreenAd {
   bool rewardedShowing = false;  // on screen
 
   void Fetch() override;
-  [[nodiscard]] bool Available(const std::string& placement) const;
-  void Show(const std::string& placement, std::function<void(bool)> onRewardedCallback);
+  [[nodiscard]] bool Available(const std::string& requested) const;
+  void Show(const std::string& requested, std::function<void(bool)> onRewardedCallback);
   void Reset() override;
 
   static constexpr const char* EmptyPlacement = "rew_placement_empty";

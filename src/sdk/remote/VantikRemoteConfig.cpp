@@ -51,8 +51,8 @@ engine::JsonReadOptions VantikRemoteConfig::ReaderOptions() {
   return options;
 }
 
-std::string VantikRemoteConfig::StoredCopyName(const std::string& gameId, const std::string& version) {
-  return "GameConfig_" + gameId + "_" + version;
+std::string VantikRemoteConfig::StoredCopyName(const std::string& gameId, const std::string& localVersion) {
+  return "GameConfig_" + gameId + "_" + localVersion;
 }
 
 engine::Task<> VantikRemoteConfig::RemoteConfigRoutine() {

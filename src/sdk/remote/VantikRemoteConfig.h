@@ -56,11 +56,11 @@ class VantikRemoteConfig {
   static VantikRemoteJSONConfig ApplyDocument(const engine::Json& document);
 
   // Timing tiers.
-  static void UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& adsGameRemoteCountries,
+  static void UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
                                         const std::string& adsLocalCountry);
-  static void UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& adsGameRemoteCampaigns,
+  static void UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
                                          const std::string& searchInCampaign);
-  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& adsAdditionalTimeSettings);
+  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& tier);
 
   static void ParseAttributionLevelEndTokens();
   [[nodiscard]] static const std::vector<AttributionLevelEndTokens>& GetParsedTokens() {
@@ -72,7 +72,7 @@ class VantikRemoteConfig {
   [[nodiscard]] static bool IsNotUserConsentSet() { return IsGdprEnabled() && IsGdprForEurope(); }
 
   // "GameConfig_<gameId>_<version>": the cache file and the built-in text.
-  [[nodiscard]] static std::string StoredCopyName(const std::string& gameId, const std::string& version);
+  [[nodiscard]] static std::string StoredCopyName(const std::string& gameId, const std::string& localVersion);
   // How the SDK reads documents: keys exactly or ignoring case, a member
   // that cannot be read logged and skipped.
   [[nodiscard]] static engine::JsonReadOptions ReaderOptions();
