@@ -1,19 +1,13 @@
 #include "DataCheck.h"
 
+#include "engine/io/File.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <sstream>
 
 namespace soak {
 namespace {
-
-std::string Text(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Why the text is not JSON; empty when it is.
 std::string JsonProblem(const std::string& text) {
@@ -58,7 +52,14 @@ DataState ReadDataDirectory(const std::filesystem::path& directory) {
       state.temporaries.push_back(relative);
       continue;
     }
-    const auto text = Text(it->path());
+    std::string text;
+    try {
+      text = engine::File::ReadAll(it->path());
+    } catch (const std::exception& e) {
+      ++state.files;
+      state.broken.push_back(relative + ": " + e.what());
+      continue;
+    }
     const auto problem = it->path().extension() == ".jsonl" ? JsonLinesProblem(text) : JsonProblem(text);
     ++state.files;
     if (!problem.empty()) {

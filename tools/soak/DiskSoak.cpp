@@ -88,7 +88,7 @@ class Session {
       for (const auto& n : nodes)
         overlay = overlay || (n.tappable &&
                               (n.id == "Advert.closeButton" || n.id == "SettingsMenu.languageCloseButton"));
-      Act(overlay ? playbook.Next(nodes) : Action{Action::Kind::Wait, {}, 0.25, "wait"});
+      Act(overlay ? playbook.Next(nodes) : Action::Wait(0.25));
     }
     return false;
   }
@@ -108,6 +108,7 @@ class Session {
 
   void Act(const Action& action) {
     if (action.kind == Action::Kind::Tap) game->Tap(action.at);
+    if (action.kind == Action::Kind::Drag) game->Drag(action.at, action.to);
     game->Wait(Seconds{action.seconds});
   }
 

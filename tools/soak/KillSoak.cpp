@@ -52,6 +52,9 @@ std::string Describe(const std::vector<UiNode>& nodes) {
 
 std::string Command(const Action& action) {
   if (action.kind == Action::Kind::Wait) return "wait " + std::to_string(action.seconds);
+  if (action.kind == Action::Kind::Drag)
+    return "drag " + std::to_string(action.at.x) + " " + std::to_string(action.at.y) + " " +
+           std::to_string(action.to.x) + " " + std::to_string(action.to.y);
   return "tap " + std::to_string(action.at.x) + " " + std::to_string(action.at.y);
 }
 
@@ -133,9 +136,9 @@ class Runner {
             return n.tappable && (n.id == "Advert.closeButton" || n.id.find("PopUp.") != std::string::npos ||
                                   n.id == "SettingsMenu.languageCloseButton");
           });
-      Action action = overlay ? playbook.Next(nodes) : Action{Action::Kind::Wait, {}, 0.25, "wait"};
+      Action action = overlay ? playbook.Next(nodes) : Action::Wait(0.25);
       if (!Ask(driver, Command(action))) return false;
-      if (action.kind == Action::Kind::Tap && !Ask(driver, "wait " + std::to_string(action.seconds)))
+      if (action.kind != Action::Kind::Wait && !Ask(driver, "wait " + std::to_string(action.seconds)))
         return false;
     }
     _startReal.push_back(std::chrono::duration<double>(Clock::now() - started).count());
@@ -211,7 +214,8 @@ class Runner {
       }
       if (last) break;
       if (!Ask(*driver, Command(action))) return;
-      if (action.kind == Action::Kind::Tap && !Ask(*driver, "wait " + std::to_string(action.seconds))) return;
+      if (action.kind != Action::Kind::Wait && !Ask(*driver, "wait " + std::to_string(action.seconds)))
+        return;
     }
     driver->Kill();
     ++_report.kills;

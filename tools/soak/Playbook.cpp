@@ -101,10 +101,34 @@ std::optional<Action> Playbook::OnBoard(const std::vector<UiNode>& nodes) {
   };
   std::vector<const UiNode*> right, wrong;
   for (const auto* tile : tiles) (isAnswer(tile) ? right : wrong).push_back(tile);
+  if (right.empty()) {
+    // An answer scrolled out of reach, above under the clues or below under
+    // the banner: drag the board to bring it in. One inside takes no taps
+    // because it has been found already.
+    float top = 0, bottom = 1e9f;
+    for (const auto& node : nodes) {
+      if (node.id == "Clue") top = std::max(top, node.rect.y + node.rect.w);
+      if (node.id == "Advert.bannerText") bottom = std::min(bottom, node.rect.y);
+    }
+    for (const auto& node : nodes) {
+      if (node.id != "ClueImage" || node.tappable || !isAnswer(&node)) continue;
+      if (node.rect.y >= top && node.rect.y + node.rect.w <= bottom) continue;
+      const auto* anchor = tiles[tiles.size() / 2];
+      glm::vec2 from{anchor->rect.x + anchor->rect.z / 2, anchor->rect.y + anchor->rect.w / 2};
+      float shift = node.rect.y > anchor->rect.y ? -250.0f : 250.0f;
+      Action drag;
+      drag.kind = Action::Kind::Drag;
+      drag.at = from;
+      drag.to = from + glm::vec2{0, shift};
+      drag.seconds = 0.3;
+      drag.what = "drag";
+      return drag;
+    }
+  }
 
-  if (Chance(0.03))
+  if (Chance(0.01))
     if (const auto* leave = First(nodes, "GameMenu.leaveButton")) return Tap(*leave, 0.6);
-  if (Chance(0.03))
+  if (Chance(0.02))
     if (const auto* zoom = First(nodes, "ZoomManager.zoomButton")) return Tap(*zoom, 0.6);
   auto& pool = (!right.empty() && (wrong.empty() || Chance(_rightShare))) ? right : wrong;
   if (pool.empty()) return std::nullopt;
@@ -116,7 +140,7 @@ std::optional<Action> Playbook::OnBoard(const std::vector<UiNode>& nodes) {
 Action Playbook::Next(const std::vector<UiNode>& nodes) {
   // Popups and overlays first: what lies under them takes no taps.
   if (const auto* close = First(nodes, "Advert.closeButton")) return Tap(*close, 0.5, true);
-  if (Shown(nodes, "Advert.closeButton")) return {Action::Kind::Wait, {}, 1.0, "wait"};
+  if (Shown(nodes, "Advert.closeButton")) return Action::Wait(1.0);
   if (LanguagePanel(nodes)) {
     auto rows = Tappable(nodes, "LanguageButton");
     // Mostly English; any other language is as good, the catalogue has them all.
@@ -127,12 +151,13 @@ Action Playbook::Next(const std::vector<UiNode>& nodes) {
   }
   if (const auto* close = First(nodes, "SettingsMenu.languageCloseButton")) return Tap(*close, 0.6, true);
   if (const auto* complete = First(nodes, "LevelCompletePopUp.button")) return Tap(*complete, 1.0, true);
-  for (const char* id :
-       {"LevelFailedPopUp.playButton", "LevelFailedPopUp.refillButton", "LevelFailedPopUp.leaveButton",
-        "LeaveConfirmPopUp.stayButton", "LeaveConfirmPopUp.leaveButton", "RefillTicketsPopUp.watchButton"}) {
-    auto choices = Tappable(nodes, id);
-    if (!choices.empty() && Chance(0.5)) return Tap(*choices.front(), 0.8, true);
-  }
+  // The popups' choices, each taken with its own odds, in this order.
+  static const std::pair<const char*, double> choices[] = {
+      {"LeaveConfirmPopUp.stayButton", 0.7}, {"LeaveConfirmPopUp.leaveButton", 0.5},
+      {"LevelFailedPopUp.playButton", 0.5},  {"LevelFailedPopUp.refillButton", 0.5},
+      {"LevelFailedPopUp.leaveButton", 0.9}, {"RefillTicketsPopUp.watchButton", 0.7}};
+  for (const auto& [id, odds] : choices)
+    if (const auto* choice = First(nodes, id); choice && Chance(odds)) return Tap(*choice, 0.8, true);
   if (const auto* accept = First(nodes, "ZoomManager.acceptZoomButton")) return Tap(*accept, 0.6);
   if (const auto* next = First(nodes, "StageMenu.nextStageButton")) return Tap(*next, 1.2, true);
   if (auto onBoard = OnBoard(nodes)) return *onBoard;
@@ -146,7 +171,7 @@ Action Playbook::Next(const std::vector<UiNode>& nodes) {
       others.push_back(&node);
   if (!others.empty() && Chance(0.6))
     return Tap(*others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(random)], 0.5, true);
-  return {Action::Kind::Wait, {}, 0.4, "wait"};
+  return Action::Wait(0.4);
 }
 
 }  // namespace soak

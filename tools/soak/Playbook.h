@@ -28,12 +28,20 @@ class ClueCatalogue {
 };
 
 struct Action {
-  enum class Kind { Tap, Wait };
+  enum class Kind { Tap, Drag, Wait };
   Kind kind = Kind::Wait;
-  glm::vec2 at{0};       // window pixels, for a tap
+  glm::vec2 at{0};       // window pixels, for a tap or where a drag starts
+  glm::vec2 to{0};       // where a drag ends
   double seconds = 0.3;  // virtual time to let pass afterwards
   std::string what;      // the node id tapped, or "wait"
   bool saves = false;    // a tap after which the game is expected to write its files
+
+  [[nodiscard]] static Action Wait(double seconds) {
+    Action wait;
+    wait.seconds = seconds;
+    wait.what = "wait";
+    return wait;
+  }
 };
 
 class Playbook {

@@ -53,15 +53,18 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(cli, argc, argv);
   try {
+    // A folder made here goes again after a clean run, and stays for a look after a breach.
+    std::filesystem::path fresh;
     if (killCommand->parsed()) {
-      if (kills.dataDirectory.empty()) kills.dataDirectory = FreshDirectory("kills");
+      if (kills.dataDirectory.empty()) kills.dataDirectory = fresh = FreshDirectory("kills");
       std::cout << "kills: seed " << kills.seed << ", data directory " << kills.dataDirectory.string()
                 << "\n";
       auto report = soak::RunKills(kills, std::cout);
       soak::PrintKillSummary(kills, report, std::cout);
+      if (report.breach.empty() && !fresh.empty()) std::filesystem::remove_all(fresh.parent_path());
       return report.breach.empty() ? 0 : 1;
     }
-    if (disk.dataDirectory.empty()) disk.dataDirectory = FreshDirectory("disk").parent_path();
+    if (disk.dataDirectory.empty()) disk.dataDirectory = fresh = FreshDirectory("disk").parent_path();
     std::cout << "disk: seed " << disk.seed << ", folder " << disk.dataDirectory.string() << "\n";
     bool whole = true;
     for (auto failure : {soak::DiskFailure::Every, soak::DiskFailure::Tenth, soak::DiskFailure::Crash}) {
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
       soak::PrintDiskSummary(disk, report, std::cout);
       whole = whole && report.breaches.empty();
     }
+    if (whole && !fresh.empty()) std::filesystem::remove_all(fresh);
     return whole ? 0 : 1;
   } catch (const std::exception& e) {
     std::cerr << "quibbel-soak: " << e.what() << "\n";
