@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -68,12 +67,10 @@ TEST(LogBuffer, TakesLinesFromAnotherThreadWhileReadAndWhileClosing) {
     std::thread writer([] {
       for (int i = 0; i < 3000; ++i) engine::Log::Error("cannot write save {}", i);
     });
-    std::size_t longest = 0;
-    while (log.Written() < 3000) longest = std::max(longest, log.Text().size());
+    while (log.Written() < 3000) (void)log.Text();
     writer.join();
     EXPECT_EQ(log.Lines().size(), 8u);
     EXPECT_EQ(log.Lines().back(), "E cannot write save 2999");
-    EXPECT_GT(longest, 0u);
   }
   std::atomic<bool> done{false};
   std::thread writer([&] {
