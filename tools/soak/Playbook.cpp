@@ -139,7 +139,14 @@ std::optional<Action> Playbook::OnBoard(const std::vector<UiNode>& nodes) {
 
 Action Playbook::Next(const std::vector<UiNode>& nodes) {
   // Popups and overlays first: what lies under them takes no taps.
-  if (const auto* close = First(nodes, "Advert.closeButton")) return Tap(*close, 0.5, true);
+  // An advert is mostly watched to its end, which earns its reward; now and
+  // then it is closed early.
+  if (const auto* close = First(nodes, "Advert.closeButton")) {
+    bool over = std::any_of(nodes.begin(), nodes.end(), [](const UiNode& n) {
+      return n.id == "Advert.countdownText" && n.text && (*n.text == "Reward earned" || *n.text == "Done");
+    });
+    if (over || Chance(0.05)) return Tap(*close, 0.5, true);
+  }
   if (Shown(nodes, "Advert.closeButton")) return Action::Wait(1.0);
   if (LanguagePanel(nodes)) {
     auto rows = Tappable(nodes, "LanguageButton");
