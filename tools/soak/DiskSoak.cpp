@@ -67,9 +67,9 @@ class LogWatch {
 };
 
 // One run of the game from start-up, played by the playbook.
-class Session {
+class GameRun {
  public:
-  Session(const DiskOptions& options, const std::filesystem::path& directory, std::uint64_t seed,
+  GameRun(const DiskOptions& options, const std::filesystem::path& directory, std::uint64_t seed,
           const ClueCatalogue& clues)
       : playbook(clues, seed, 1.0) {
     drive::GameFixture::Settings settings;
@@ -214,7 +214,7 @@ DiskReport RunDisk(const DiskOptions& options, DiskFailure failure) {
   try {
     {
       // A player with some progress: the language chosen and the first level won.
-      Session first(options, directory, seed, clues);
+      GameRun first(options, directory, seed, clues);
       if (!first.ReachLevelSelect()) report.breaches.push_back("the first start shows no level select");
       DiskReport ignored;
       first.PlayLevels(1, ignored);
@@ -227,7 +227,7 @@ DiskReport RunDisk(const DiskOptions& options, DiskFailure failure) {
       LogWatch watch(report);
       disk.Install();
       {
-        Session failing(options, directory, seed + 1, clues);
+        GameRun failing(options, directory, seed + 1, clues);
         if (!failing.ReachLevelSelect()) report.breaches.push_back("no level select on the failing disk");
         failing.PlayLevels(options.levels, report);
         report.virtualSeconds = failing.game->Elapsed().count();
@@ -259,7 +259,7 @@ DiskReport RunDisk(const DiskOptions& options, DiskFailure failure) {
 
     // The next start on a sound disk: it comes up, and nothing is left of the failed writes.
     {
-      Session next(options, directory, seed + 2, clues);
+      GameRun next(options, directory, seed + 2, clues);
       if (!next.ReachLevelSelect()) report.breaches.push_back("the next start shows no level select");
     }
     auto after = ReadDataDirectory(directory);

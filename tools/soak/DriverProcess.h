@@ -35,7 +35,7 @@ class DriverProcess {
 
   // SIGKILL, and the child reaped.
   void Kill();
-  // Closes its input, as the end of a session does, and waits for the exit
+  // Closes its input, which the driver takes as quit, and waits for the exit
   // status; nothing when it had to be killed after `timeout`.
   std::optional<int> Finish(std::chrono::milliseconds timeout);
 
