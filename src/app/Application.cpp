@@ -7,8 +7,11 @@
 #include "desktop/services/StandInServices.h"
 #include "engine/app/Deployment.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/io/DataDirectory.h"
+#include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/net/Reachability.h"
 #include "game/localization/LocalizationService.h"
 #include "game/publishing/VantikConfig.h"
@@ -19,7 +22,15 @@ Application::Application(Setup s) : setup(std::move(s)) {
   if (!setup.assetsDirectory.empty()) engine::Assets::SetRoot(setup.assetsDirectory);
   // Preferences and saves live in the data directory; the phone classes the
   // game calls by name are answered by the desktop.
-  if (!setup.dataDirectory.empty()) engine::DataDirectory::Set(setup.dataDirectory);
+  if (!setup.dataDirectory.empty()) {
+    engine::DataDirectory::Set(setup.dataDirectory);
+    // Writes that a kill or a crash cut off left their temporary files; the
+    // files they were to replace are whole, so the leftovers only take space.
+    // The host holds the directory's lock by now, and our own writer is idle.
+    engine::FileWriter::Shared().Flush();
+    if (int removed = engine::File::RemoveTemporaries(setup.dataDirectory))
+      engine::Log::Message("Removed {} unfinished writes from the data directory", removed);
+  }
   engine::PhoneBridge::Install(std::make_shared<desktop::DesktopPhoneBridge>());
 }
 

@@ -19,6 +19,16 @@ File::Fault AskHook(FileStep step, const std::filesystem::path& target) {
   return g_hook ? g_hook(step, target) : File::Fault{};
 }
 
+// The temporary files' names: "." + target name + TemporaryInfix + six characters.
+constexpr std::string_view TemporaryInfix = ".tmp.";
+constexpr std::size_t TemporarySuffix = 6;  // mkostemp's XXXXXX
+
+bool IsTemporary(const std::string& name) {
+  if (name.size() < 1 + TemporaryInfix.size() + TemporarySuffix + 1 || name[0] != '.') return false;
+  return std::string_view(name).substr(name.size() - TemporarySuffix - TemporaryInfix.size(),
+                                       TemporaryInfix.size()) == TemporaryInfix;
+}
+
 std::string Describe(const std::filesystem::path& path, const char* what, int error) {
   return std::string(what) + " '" + path.string() + "': " + std::strerror(error);
 }
@@ -57,7 +67,8 @@ void File::SetFaultHook(FaultHook hook) {
 void File::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   Temporary temp;
-  std::string pattern = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
+  std::string pattern =
+      (folder / ("." + path.filename().string() + std::string(TemporaryInfix) + "XXXXXX")).string();
 
   Step(FileStep::CreateTemporary, path, temp, "cannot create a file beside", [&] {
     temp.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -133,6 +144,18 @@ std::string File::ReadAll(const std::filesystem::path& path) {
 bool File::Exists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
+}
+
+int File::RemoveTemporaries(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code fileError;
+    if (!it->is_regular_file(fileError) || !IsTemporary(it->path().filename().string())) continue;
+    if (std::filesystem::remove(it->path(), fileError)) ++removed;
+  }
+  return removed;
 }
 
 bool File::Delete(const std::filesystem::path& path) {

@@ -45,6 +45,12 @@ class File {
   // Removes the file when it exists; true when something was removed. Throws FileError.
   static bool Delete(const std::filesystem::path& path);
 
+  // Removes the temporary files that replaces cut off by a crash or a kill
+  // left in `folder` and below (".NAME.tmp.XXXXXX"); nothing else. Only
+  // while nobody writes there, as at start-up. Returns how many went; a file
+  // that cannot be removed stays.
+  static int RemoveTemporaries(const std::filesystem::path& folder);
+
   // Tests make a step fail: the hook is asked before each step and a true
   // answer fails it as the OS would. `crash` leaves the temporary file behind,
   // as a process killed at that point would. Null removes the hook.

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <mutex>
+
 namespace Quibbel::Clues {
 
 namespace {
@@ -9,8 +11,16 @@ namespace {
 constexpr std::size_t MaxLineLength = 240;
 }  // namespace
 
-LogBuffer::LogBuffer(std::size_t capacity) : _capacity(capacity == 0 ? 1 : capacity) {
-  _listener = engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
+struct LogBuffer::Shared {
+  explicit Shared(std::size_t c) : capacity(c) {}
+  const std::size_t capacity;
+  mutable std::mutex mutex;
+  std::deque<std::string> lines;
+  std::size_t written = 0;
+};
+
+LogBuffer::LogBuffer(std::size_t capacity) : _shared(std::make_shared<Shared>(capacity == 0 ? 1 : capacity)) {
+  _listener = engine::Log::AddListener([shared = _shared](engine::LogLevel level, const std::string& text) {
     std::string line = level == engine::LogLevel::Error     ? "E " + text
                        : level == engine::LogLevel::Warning ? "W " + text
                                                             : text;
@@ -20,9 +30,10 @@ LogBuffer::LogBuffer(std::size_t capacity) : _capacity(capacity == 0 ? 1 : capac
       while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
       line = line.substr(0, cut) + "…";
     }
-    _lines.push_back(std::move(line));
-    while (_lines.size() > _capacity) _lines.pop_front();
-    ++_written;
+    std::lock_guard lock(shared->mutex);
+    shared->lines.push_back(std::move(line));
+    while (shared->lines.size() > shared->capacity) shared->lines.pop_front();
+    ++shared->written;
   });
 }
 
@@ -31,12 +42,23 @@ LogBuffer::~LogBuffer() {
 }
 
 std::string LogBuffer::Text() const {
+  std::lock_guard lock(_shared->mutex);
   std::string text;
-  for (const auto& line : _lines) {
+  for (const auto& line : _shared->lines) {
     if (!text.empty()) text += '\n';
     text += line;
   }
   return text;
+}
+
+std::deque<std::string> LogBuffer::Lines() const {
+  std::lock_guard lock(_shared->mutex);
+  return _shared->lines;
+}
+
+std::size_t LogBuffer::Written() const {
+  std::lock_guard lock(_shared->mutex);
+  return _shared->written;
 }
 
 }  // namespace Quibbel::Clues

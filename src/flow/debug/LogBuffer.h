@@ -1,8 +1,12 @@
 // The last lines of the engine's log, kept for the debug panel's log view
-// while it lives. Warnings and errors carry their level in front.
+// while it lives. Warnings and errors carry their level in front. Lines
+// arrive on whichever thread logs them (the file writer's included), so the
+// buffer is shared with its listener and guarded; a line still being taken
+// in when the buffer goes lands in the shared part, never in freed memory.
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace Quibbel::Clues {
@@ -16,14 +20,14 @@ class LogBuffer {
 
   // The kept lines, oldest first, one a line.
   [[nodiscard]] std::string Text() const;
-  [[nodiscard]] const std::deque<std::string>& Lines() const { return _lines; }
+  // A copy of the kept lines, oldest first.
+  [[nodiscard]] std::deque<std::string> Lines() const;
   // Counts every line taken in, so a view can tell when to redraw.
-  [[nodiscard]] std::size_t Written() const { return _written; }
+  [[nodiscard]] std::size_t Written() const;
 
  private:
-  std::size_t _capacity;
-  std::deque<std::string> _lines;
-  std::size_t _written = 0;
+  struct Shared;
+  std::shared_ptr<Shared> _shared;
   int _listener = 0;
 };
 

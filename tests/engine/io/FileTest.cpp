@@ -54,6 +54,9 @@ TEST_P(FileFault, LeavesTheOldFileWholeOrTheNewOneInPlace) {
   bool leftover =
       fault.crash && fault.step != FileStep::CreateTemporary && fault.step != FileStep::SyncFolder;
   EXPECT_EQ(FilesIn(dir), leftover ? 2 : 1);
+  // The next start clears what a crash left, and only that.
+  EXPECT_EQ(File::RemoveTemporaries(dir), leftover ? 1 : 0);
+  EXPECT_EQ(FilesIn(dir), 1);
 
   // The next write succeeds and replaces whatever is there.
   File::WriteAtomic(path, "next");
@@ -68,6 +71,18 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, FileFault,
                                            FaultAt{FileStep::Write, true}, FaultAt{FileStep::Sync, true},
                                            FaultAt{FileStep::Rename, true}),
                          FaultName);
+
+TEST(File, RemovingTemporariesSparesFilesOnlyNamedLikeThem) {
+  auto dir = test::TempDir();
+  std::filesystem::create_directories(dir / "cache");
+  for (const char* name : {".lock", "notes.tmp.abcdef", ".notes.tmp.abc", "save.json"})
+    File::WriteAtomic(dir / name, "kept");
+  File::WriteAtomic(dir / ".save.json.tmp.Ab3dE9", "cut off");
+  File::WriteAtomic(dir / "cache" / ".icon.png.tmp.zzzzzz", "cut off");
+  EXPECT_EQ(File::RemoveTemporaries(dir), 2);
+  EXPECT_EQ(FilesIn(dir), 5);  // the four kept and the folder
+  EXPECT_FALSE(File::Exists(dir / "cache" / ".icon.png.tmp.zzzzzz"));
+}
 
 TEST(File, WritesNewFilesAndReadsBinaryContentBack) {
   auto dir = test::TempDir();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using Quibbel::Clues::LogBuffer;
 using Quibbel::Utility::Tools::FpsCounter;
 
@@ -52,5 +55,32 @@ TEST(LogBuffer, KeepsTheLastLinesWithTheirLevel) {
   }
   // Gone with the buffer: logging on is safe.
   engine::Log::Message("after");
+  engine::Log::SetStandardErrorEnabled(true);
+}
+
+// The file writer logs its failures on its own thread while the panel reads
+// the buffer, and the panel may close while a line is being taken in.
+TEST(LogBuffer, TakesLinesFromAnotherThreadWhileReadAndWhileClosing) {
+  engine::Log::SetStandardErrorEnabled(false);
+  {
+    LogBuffer log(8);
+    std::thread writer([] {
+      for (int i = 0; i < 3000; ++i) engine::Log::Error("cannot write save {}", i);
+    });
+    while (log.Written() < 3000) (void)log.Text();
+    writer.join();
+    EXPECT_EQ(log.Lines().size(), 8u);
+    EXPECT_EQ(log.Lines().back(), "E cannot write save 2999");
+  }
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    while (!done) engine::Log::Error("cannot write save");
+  });
+  for (int i = 0; i < 300; ++i) {
+    LogBuffer log(4);
+    (void)log.Text();
+  }
+  done = true;
+  writer.join();
   engine::Log::SetStandardErrorEnabled(true);
 }
