@@ -38,7 +38,7 @@ constexpr std::array<double, static_cast<std::size_t>(Action::Count)> Weights = 
     1,    // DeviceClock
     1.5,  // Adverts
     0.4,  // Restart
-    14,   // Answer, while a board shows
+    40,   // Answer, while a board shows
     16,   // Forward
 };
 
@@ -53,22 +53,18 @@ const std::vector<std::string> ForwardButtons = {
     "RefillTicketsPopUp.watchButton",
     "LeaveConfirmPopUp.stayButton",
     "ZoomManager.acceptZoomButton",
-    "LanguageButton",
     "SettingsMenu.languageCloseButton",
     "SettingsMenu.CloseButton",
     "Advert.closeButton",
     "LevelMenu.playButton",
+    // Last: a first start's language panel closes only once one is chosen.
+    "LanguageButton",
 };
 
 // The ways back to the level select, for the closing play, first tried first.
 const std::vector<std::string> WayBack = {
-    "LevelCompletePopUp.button",
-    "LevelFailedPopUp.leaveButton",
-    "LeaveConfirmPopUp.leaveButton",
-    "ZoomManager.closeZoomButton",
-    "LanguageButton",
-    "SettingsMenu.languageCloseButton",
-    "SettingsMenu.CloseButton",
+    "LevelCompletePopUp.button",   "LevelFailedPopUp.leaveButton",     "LeaveConfirmPopUp.leaveButton",
+    "ZoomManager.closeZoomButton", "SettingsMenu.languageCloseButton", "SettingsMenu.CloseButton",
     "GameMenu.leaveButton",
 };
 
@@ -96,6 +92,20 @@ std::string Duration(Seconds time) {
   if (seconds >= 86400) return fmt::format("{}d {}h", seconds / 86400, seconds % 86400 / 3600);
   if (seconds >= 3600) return fmt::format("{}h {}m", seconds / 3600, seconds % 3600 / 60);
   return fmt::format("{}s", seconds);
+}
+
+// An error line with its numbers (request ids, times) taken out, so that the
+// summary counts the same error once.
+std::string Shape(const std::string& text) {
+  std::string shape;
+  for (char c : text) {
+    bool digit = c >= '0' && c <= '9';
+    if (!digit)
+      shape += c;
+    else if (shape.empty() || shape.back() != '#')
+      shape += '#';
+  }
+  return shape;
 }
 
 }  // namespace
@@ -144,7 +154,7 @@ Monkey::Monkey(Options options)
     if (text.find("exception") != std::string::npos || text.find("threw") != std::string::npos)
       _fatal.push_back(text);
     else
-      ++_errors[text];
+      ++_errors[Shape(text)];
   });
   _exceptionListener = engine::Log::AddExceptionListener([this](const std::string& text, const std::string&) {
     std::lock_guard lock(_logMutex);
@@ -410,7 +420,7 @@ void Monkey::Do(Action action, const std::vector<Node>& nodes) {
       break;
     case Action::Answer:
       // A whole stage mostly; one or two answers sometimes.
-      AnswerStage(Chance(0.75) ? 1000 : 1 + static_cast<int>(Index(2)));
+      AnswerStage(Chance(0.85) ? 1000 : 1 + static_cast<int>(Index(2)));
       break;
     case Action::Forward:
       if (!Forward(nodes)) {
@@ -479,9 +489,18 @@ void Monkey::Settle() {
 }
 
 void Monkey::ReachLevelSelect() {
+  bool languageChosen = false;
   for (int step = 0; step < 400; ++step) {
     auto nodes = Nodes();
     if (First(nodes, "LevelMenu.playButton")) return;
+    // The language panel of a first start closes once a language is chosen.
+    if (!languageChosen && First(nodes, "LanguageButton")) {
+      languageChosen = true;
+      _finish += " LanguageButton;";
+      _player->Tap("LanguageButton");
+      _game->Wait(Seconds{0.5});
+      continue;
+    }
     if (First(nodes, "Advert.closeButton")) {
       WatchAdvert();
       continue;

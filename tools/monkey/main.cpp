@@ -37,11 +37,13 @@ void SayWhere() {
     auto written = write(STDERR_FILENO, line, static_cast<std::size_t>(n));
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 void OnSignal(int signal) {
   SayWhere();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
+#endif
 
 }  // namespace
 
@@ -59,14 +61,16 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   g_seed = options.seed;
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer reports the crash itself, then calls back.
+  __sanitizer_set_death_callback(SayWhere);
+#else
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, OnSignal);
+#endif
   std::set_terminate([] {
     SayWhere();
     std::abort();
   });
-#if defined(__SANITIZE_ADDRESS__)
-  __sanitizer_set_death_callback(SayWhere);
-#endif
 
   try {
     options.dataDirectory = dataDirectory;
