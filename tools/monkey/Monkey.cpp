@@ -601,10 +601,12 @@ std::string Monkey::Recent() const {
 int Monkey::Run(std::ostream& out) {
   auto started = std::chrono::steady_clock::now();
   bool passed = false;
+  std::optional<std::int64_t> stopped;  // actions done when stopped early
   std::string breach;
   try {
     Launch();
     for (_action = 1; _action <= _options.actions; ++_action) {
+      if (_options.stop && _options.stop->load()) break;
       auto nodes = Nodes();
       auto action = Pick(nodes);
       ++_counts[static_cast<std::size_t>(action)];
@@ -619,10 +621,14 @@ int Monkey::Run(std::ostream& out) {
                      _level + 1, _levelsWon, _restarts);
       }
     }
-    _action = _options.actions + 1;  // the closing play
-    Note("closing play");
-    Settle();
-    Finish();
+    if (_action <= _options.actions) {
+      stopped = _action - 1;
+    } else {
+      _action = _options.actions + 1;  // the closing play
+      Note("closing play");
+      Settle();
+      Finish();
+    }
     passed = true;
   } catch (const Breach& e) {
     breach = e.what();
@@ -635,8 +641,9 @@ int Monkey::Run(std::ostream& out) {
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   out << fmt::format("quibbel-monkey: seed {}, {} actions, {:.1f} s, {} frames, {} of game time\n",
-                     _options.seed, _options.actions, wall, _frames, Duration(_virtualTime));
-  Summary(out, passed);
+                     _options.seed, stopped.value_or(_options.actions), wall, _frames,
+                     Duration(_virtualTime));
+  Summary(out, passed && !stopped);
   if (!passed) {
     if (_action > _options.actions)
       out << fmt::format("BREACH in the closing play (seed {}): {}\n", _options.seed, breach);
@@ -649,7 +656,10 @@ int Monkey::Run(std::ostream& out) {
         out << fmt::format("    {}{} {}\n", node.tappable ? "*" : " ", node.id, node.text.value_or(""));
     }
   }
-  out << (passed ? "result: passed\n" : "result: failed\n");
+  if (stopped)
+    out << fmt::format("result: stopped after {} actions, nothing breached\n", *stopped);
+  else
+    out << (passed ? "result: passed\n" : "result: failed\n");
   return passed ? 0 : 1;
 }
 

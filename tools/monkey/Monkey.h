@@ -13,6 +13,7 @@
 #include "desktop/services/MediationStandIn.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -37,6 +38,9 @@ struct Options {
   std::int64_t progressEvery = 0;
   // Every action on standard error as it is done.
   bool trace = false;
+  // Read before every action: once true, the run stops there and prints its
+  // summary, without the closing play (a run cut short is no breach).
+  const std::atomic<bool>* stop = nullptr;
 };
 
 enum class Action {

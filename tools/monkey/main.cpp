@@ -26,6 +26,8 @@ namespace {
 // For a crash, which no breach report catches: where the run was.
 std::atomic<const monkey::Monkey*> g_running{nullptr};
 std::uint64_t g_seed = 0;
+// Asked to stop (SIGINT, SIGTERM): the run ends after its current action.
+std::atomic<bool> g_stop{false};
 
 void SayWhere() {
   char line[160];
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
 #else
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, OnSignal);
 #endif
+  options.stop = &g_stop;
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_stop = true; });
   std::set_terminate([] {
     SayWhere();
     std::abort();
