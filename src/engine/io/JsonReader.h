@@ -289,8 +289,13 @@ Json WriteValue(const T& value) {
     for (const auto& item : value) out.push_back(WriteValue(item));
     return out;
   } else if constexpr (IsMap<T>::value) {
+    // A map's keys are unique, so each is appended: looking it up first, as
+    // the object's operator[] does, made writing a large map quadratic.
     Json out = Json::object();
-    for (const auto& [key, item] : value) out[key] = WriteValue(item);
+    auto& members = out.get_ref<Json::object_t&>();
+    members.reserve(value.size());
+    for (const auto& [key, item] : value)
+      members.Json::object_t::Container::emplace_back(key, WriteValue(item));
     return out;
   } else if constexpr (Record<T>) {
     Json out = Json::object();

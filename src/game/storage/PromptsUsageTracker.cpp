@@ -30,8 +30,13 @@ void PromptsUsageTracker::ClearUsed(const std::string& entryName, const std::str
 }
 
 void PromptsUsageTracker::Save() {
+  // Data's keys are unique already, so they are appended in order: looking
+  // each up in the growing copy made every save quadratic in the pictures
+  // whose clues were ever used.
   PromptLists lists;
-  for (const auto& [entry, difficulties] : Data) lists[entry] = Storage::ToLists(difficulties);
+  lists.reserve(Data.size());
+  for (const auto& [entry, difficulties] : Data)
+    lists.PromptLists::Container::emplace_back(entry, Storage::ToLists(difficulties));
   _file.Save(lists);
 }
 

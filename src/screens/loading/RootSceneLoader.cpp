@@ -66,8 +66,7 @@ bool RootSceneLoader::Ready() const {
 }
 
 engine::Task<> RootSceneLoader::MonitorProgress() {
-  engine::Seconds waited{0};
-  bool warned = false;
+  bool ready = false;
   while (_displayedProgress < 1) {
     float scene = 0;
     if (_sceneHandle)
@@ -77,16 +76,11 @@ engine::Task<> RootSceneLoader::MonitorProgress() {
     float target = scene * SceneLoadWeight + (pictures ? PicturesWeight : 0) + (sdk ? VantikWeight : 0);
     if (versionLabel)
       versionLabel->SetText(sdk ? "Version: " + Quillfox::Utility::GameInfo::VersionInfo::Version() : "");
-    if (Ready()) target = 1;
-    waited += engine::Time().unscaledDeltaTime;
-    if (waited >= MaxWait && target < 1) {
-      // Whatever has not come by now is not coming soon; the game copes
-      // with what it has rather than keeping the player here.
-      if (!warned)
-        engine::Log::Warning("[RootSceneLoader] start-up still waiting after {} s; opening the game anyway",
-                             MaxWait.count());
-      warned = true;
+    if (Ready()) {
       target = 1;
+      // Start-up's own work is done here; the bar's pace is the rest.
+      if (!ready) engine::Log::Message("start-up ready");
+      ready = true;
     }
     float step = Speed * engine::UnscaledDeltaTime();
     if (std::abs(target - _displayedProgress) <= step)
