@@ -857,7 +857,11 @@ void AudioSystem::Update() {
     source->_hasLastPosition = true;
   }
   if (m.output == AudioOutput::Loopback && _settings.renderWithFrames) {
-    _renderCarry += dt * m.sampleRate;
+    // A frame after time away (paused, in the background) carries all of it;
+    // an output stops while the game is away, so that time is not played
+    // through: hours of it were gigabytes of samples in one call, which
+    // crashed inside the mixer, and half a day overflowed the count.
+    _renderCarry += std::min(dt, MaxRenderPerFrame.count()) * m.sampleRate;
     int frames = static_cast<int>(_renderCarry);
     _renderCarry -= frames;
     if (frames > 0) {

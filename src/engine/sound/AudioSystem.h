@@ -43,6 +43,10 @@ struct AudioConfiguration {
 
 class AudioSystem {
  public:
+  // The most sound that one frame renders on the loopback output; a longer
+  // frame, one that follows time away, renders only this much of it.
+  static constexpr Seconds MaxRenderPerFrame{1.0};
+
   struct Settings {
     AudioOutput output = AudioOutput::Device;
     // Loopback only: render each frame's real time as it passes, so that the
