@@ -47,11 +47,11 @@ ParsedLaunch ParseLaunchOptions(Program program, const std::vector<std::string>&
                        ? ""
                        : "must be an http or https address";
           },
-          "URL");
+          "");
   cli.add_option("--size", size, "Window size in pixels (default 540x960, less on a smaller screen)")
       ->type_name("WxH")
       ->check([](const std::string& text) { return ParseWindowSize(text) ? "" : "must be WIDTHxHEIGHT"; },
-              "WxH");
+              "");
   cli.add_flag("--verbose", options.verbose,
                "Also log messages; warnings and errors always go to standard error");
   std::int64_t now = -1;
@@ -59,7 +59,13 @@ ParsedLaunch ParseLaunchOptions(Program program, const std::vector<std::string>&
     cli.add_option("--seed", options.seed, "Seeds the game's randomness")->type_name("N");
     cli.add_option("--now", now, "The true time at start, in Unix seconds")
         ->type_name("UNIX_SECONDS")
-        ->check(CLI::NonNegativeNumber);
+        ->check(
+            [](const std::string& text) {
+              return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+                         ? ""
+                         : "must be whole seconds since 1970, not negative";
+            },
+            "");
   }
   cli.set_version_flag("--version", std::string(name) + " " + ApplicationVersion());
 

@@ -292,6 +292,8 @@ TEST_F(StartUp, ARemoteLevelThatCanNeverBeComposedGivesWayToTheBuiltInList) {
   } cases[] = {
       {"a level without topics", R"({"levelData": {"1": {"topics": {"fruit": 6}}, "2": {"topics": {}}}})"},
       {"a level whose only budget is spent", R"({"levelData": {"1": {"topics": {"fruit": 0}}}})"},
+      {"a level whose budget counts its stages, not their clues",
+       R"({"levelData": {"1": {"topics": {"fruit": 6}}, "2": {"topics": {"fruit": 5}}}})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -186,6 +186,30 @@ TEST_F(Listening, AFadeHasNoClick) {
   EXPECT_LT(Rms(heard, Left, n - Rate / 10, n), 1e-4);
 }
 
+// A sound asked for with a start delay does not begin while a pause is in
+// force, and after the resume it still waits out what was left of its delay.
+TEST_F(Listening, APauseHoldsASoundWaitingForItsDelayedStart) {
+  for (bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "with a reset" : "without a reset");
+    auto effect = Effect("late", {Tone(440, 2)});
+    effect->playDelayed = true;
+    effect->playDelayedSlider = {0.4f, 0.4f};
+    auto* source = root->Playback()->Play2D(effect);
+    ASSERT_NE(source, nullptr);
+    Run(0.2);
+    root->PauseManager()->PauseAllAudio();
+    Run(0.3);  // the start delay runs out while the pause holds
+    EXPECT_LT(Rms(Record(0.2), Left), 1e-4) << "the delayed sound started in the middle of the pause";
+    EXPECT_EQ(Pipeline().Pool2D().InUse(), 1) << "the held sound keeps its source";
+    root->PauseManager()->ResumeAllAudio(reset);
+    EXPECT_LT(Rms(Record(0.1), Left), 1e-4) << "the resume skipped the rest of the delay";
+    Run(0.15);
+    EXPECT_GT(Rms(Record(0.2), Left), 0.1) << "it starts once the rest of its delay has passed";
+    root->Playback()->StopAllSoundEffects(effect);
+    Run(0.2);
+  }
+}
+
 TEST_F(Listening, PauseAndResumeGoOnFromTheSamePlace) {
   // Noise: any stretch of it names its place in the clip.
   int n = Rate * 2;

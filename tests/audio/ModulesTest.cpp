@@ -158,6 +158,28 @@ TEST_F(Modules, AmbienceBedsCrossfadeAndPauseTheOldOne) {
   EXPECT_EQ(wind->clip, beds->_ClipMap["rain"]);
 }
 
+// A pause and a resume that resets the output keep the paused bed's place
+// for its own clip; a later crossfade that gives the bed another clip starts
+// that clip from its beginning.
+TEST_F(Modules, ABedGivenANewClipAfterAResetStartsItFromTheBeginning) {
+  beds->_ClipMap = {{"wind", Tone(300, 3)}, {"rain", Tone(500, 3)}, {"sea", Tone(700, 3)}};
+  auto& player = *root->AmbienceSourcePlayer();
+  player.ApplyAmbience("wind", 0.2s, 0.2s);
+  Run(1);
+  auto* wind = beds->Beds().Active();
+  player.ApplyAmbience("rain", 0.2s, 0.2s);
+  Run(0.5);
+  ASSERT_FALSE(wind->isPlaying()) << "the wind bed is paused";
+  auto place = wind->timeSamples();
+  ASSERT_GT(place, Rate / 2);
+  root->PauseManager()->PauseAllAudio();
+  root->PauseManager()->ResumeAllAudio(true);
+  EXPECT_EQ(wind->timeSamples(), place) << "the reset keeps the paused bed's place";
+  player.ApplyAmbience("sea", 0.2s, 0.2s);  // onto the wind bed, with a new clip
+  ASSERT_EQ(wind->clip, beds->_ClipMap["sea"]);
+  EXPECT_LT(wind->timeSamples(), Rate / 10) << "the new clip starts where the old one was paused";
+}
+
 TEST_F(Modules, PresetLayersPlayAtRandomPausesAndStopOnVolumeChanges) {
   auto preset = std::make_shared<AmbientSoundPreset>();
   SoundLayer layer;

@@ -166,6 +166,51 @@ TEST_F(Playback, PauseRegistryRestoresWhatWasPlayingOnly) {
   EXPECT_FALSE(registry->IsPaused());
 }
 
+TEST_F(Playback, ASoundStoppedDuringAPauseStaysStoppedAtTheResume) {
+  for (bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "with a reset" : "without a reset");
+    auto effect = Effect("hum", {Tone(440, 1)});
+    effect->loop = true;
+    auto* source = Play().Play2D(effect);
+    ASSERT_NE(source, nullptr);
+    Run(0.2);
+    effect->Stop(engine::Seconds{0.3});
+    root->PauseManager()->PauseAllAudio();
+    Run(0.5);  // the fade-out ends while the pause holds
+    root->PauseManager()->ResumeAllAudio(reset);
+    Run(0.2);
+    EXPECT_FALSE(source->isPlaying()) << "the stopped loop plays again after the resume";
+    EXPECT_EQ(Pipeline().Pool2D().InUse(), 0);
+    Play().StopAllSoundEffects(effect);
+    Run(0.2);
+  }
+}
+
+// A source that goes with its object without being unregistered (the idle
+// prop's own source does) must leave no entry that a later source could be
+// taken for.
+TEST_F(Playback, ADestroyedSourceLeavesThePauseRegistry) {
+  auto& prop = engine::SceneObject::Create("Prop");
+  auto* old = &prop.AddComponent<engine::AudioSource>();
+  pause->RegisterAudioSource(old);
+  int enrolled = pause->RegisteredCount();
+  const engine::AudioSource* oldAddress = old;
+  engine::Destroy(prop);
+  Run(Frame);
+  EXPECT_FALSE(pause->IsRegistered(oldAddress));
+  EXPECT_EQ(pause->RegisteredCount(), enrolled - 1);
+
+  auto& next = engine::SceneObject::Create("Prop").AddComponent<engine::AudioSource>();
+  next.clip = Tone(440, 2);
+  next.Play();
+  pause->RegisterAudioSource(&next);
+  EXPECT_TRUE(pause->IsRegistered(&next));
+  pause->PauseAllAudio();
+  EXPECT_FALSE(next.isPlaying());
+  pause->ResumeAllAudio(false);
+  EXPECT_TRUE(next.isPlaying());
+}
+
 TEST_F(Playback, APendingFadeOrStartDoesNotTouchTheSourcesNextSound) {
   // A fade-in is under way when the source is stopped and taken back.
   auto fading = Short("fading", 2);
@@ -304,6 +349,19 @@ TEST_F(Playback, PoolsCapVoicesFollowTransformsAndKeepDelayedSources) {
   EXPECT_EQ(followed->transform().position(), glm::vec3(1, 0, 0)) << "orphaned, it stays where it was";
 }
 
+TEST_F(Playback, ADestroyedFollowedSourceGivesItsVoiceBack) {
+  auto effect = Short("follow", 1);
+  effect->MaxConcurrentSounds = 0;
+  auto& mover = engine::SceneObject::Create("Mover");
+  auto* source = Play().Play3D(effect, &mover.transform());
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(Pipeline().Pool3D().InUse(), 1);
+  engine::Destroy(source->Owner());
+  Run(Frame);
+  Run(Frame);
+  EXPECT_EQ(Pipeline().Pool3D().InUse(), 0) << "the destroyed source still holds a voice of the cap";
+}
+
 TEST_F(Playback, AirAbsorptionClosesWithDistance) {
   auto effect = Short("far", 1);
   effect->soundSettings3D = std::make_shared<SoundSettings3D>();
@@ -357,6 +415,22 @@ TEST_F(Playback, OwnersStopOnlyTheirOwnSounds) {
   EXPECT_TRUE(b->isPlaying()) << "silenced, not stopped";
   Play().MultiplyPitch(effect, std::numeric_limits<float>::infinity());
   EXPECT_EQ(b->pitch, 1);
+}
+
+// Sounds are filed under the transform that owns them; once that transform
+// is gone, its still-playing sounds belong to no owner, so that another
+// transform created at the same address does not inherit them.
+TEST_F(Playback, ADestroyedOwnersSoundsPassToNoOtherOwner) {
+  auto effect = Short("owned", 2);
+  auto& owner = engine::SceneObject::Create("Owner");
+  const engine::Transform* oldAddress = &owner.transform();
+  auto* source = Play().Play2D(effect, 1, false, 0, nullptr, &owner.transform());
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(Pipeline().Tracker().GetSourcesForOwner(oldAddress).size(), 1u);
+  engine::Destroy(owner);
+  Run(Frame);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(Pipeline().Tracker().GetSourcesForOwner(oldAddress).empty());
 }
 
 TEST_F(Playback, DecibelConversions) {

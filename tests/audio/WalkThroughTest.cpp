@@ -212,6 +212,31 @@ TEST_F(WalkThrough, FloorRaysAndTheAllAroundCast) {
   EXPECT_EQ(hit.collider, nullptr);
 }
 
+// The detector remembers the surface of each floor it has met. A floor put
+// where a destroyed one was (its collider may well get the old one's
+// address) is read afresh, and the destroyed one is forgotten.
+TEST_F(WalkThrough, AFloorPutInPlaceOfADestroyedOneIsHeardAsItself) {
+  walker->SetPosition({40, 0.2f, 0});  // beyond the built floors
+  auto floor = [&](std::shared_ptr<FootstepTriggerType> type) -> engine::BoxCollider& {
+    auto& box = Box("Patch", {40, -0.5f, 0}, {4, 1, 4}, FloorLayer);
+    box.Owner().AddComponent<FootstepsSurfaceId>().triggerType = std::move(type);
+    return box;
+  };
+  auto& stone = floor(stoneType);
+  Run(0.1);
+  ASSERT_EQ(footsteps->CurrentTriggerType(), stoneType);
+  int remembered = footsteps->RememberedSurfaceCount();
+  engine::Destroy(stone.Owner());
+  Run(0.1);
+  ASSERT_EQ(footsteps->CurrentTriggerType(), grassType) << "no floor: the default surface";
+
+  auto mud = std::make_shared<FootstepTriggerType>();
+  floor(mud);
+  Run(0.1);
+  EXPECT_EQ(footsteps->CurrentTriggerType(), mud) << "the new floor is heard as the old one";
+  EXPECT_EQ(footsteps->RememberedSurfaceCount(), remembered) << "the destroyed floor is still remembered";
+}
+
 TEST_F(WalkThrough, TheCaveRingsOnAfterAClapAndTheForestDoesNot) {
   auto clap = Effect("clap", {Tone(5000, 0.05)});
   // The clap's ring, well after the clap itself is over.

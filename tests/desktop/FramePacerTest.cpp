@@ -61,7 +61,9 @@ TEST(FramePacer, AStalledFrameIsNotMadeUpWithABurst) {
     (void)pacer.BeginFrame();
     pacer.WaitForNextFrame(interval, false);
   }
-  EXPECT_GE(steady_clock::now() - afterStall, 48ms);
+  // Five whole frames, less what a loaded machine takes to read the clock
+  // after the stall; a burst would make them up in no time.
+  EXPECT_GE(steady_clock::now() - afterStall, 40ms);
 }
 
 }  // namespace

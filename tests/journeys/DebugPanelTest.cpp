@@ -69,5 +69,27 @@ TEST_F(DebugPanel, LoadsTheShownLevelAndAddsTickets) {
   EXPECT_EQ(Flow().CurrentLevel(), 2);
 }
 
+TEST_F(DebugPanel, AJumpInTheMiddleOfALevelEndsItAndTheLevelLoadedPlays) {
+  Open(true);
+  StartLevel();
+  ASSERT_TRUE(player->WaitAndTap("DebugManager.openButton"));
+  ASSERT_TRUE(player->WaitFor("DebugManager.loadLevelButton"));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->Tap("DebugManager.removeLevelButton"));
+  ASSERT_TRUE(player->Tap("DebugManager.loadLevelButton"));
+  ASSERT_TRUE(player->Tap("DebugManager.closeButton"));
+  game->Wait(Seconds{1});
+  EXPECT_EQ(Progress()["LevelIndex"], 2);
+  EXPECT_FALSE(player->Find("GameMenu.stageText")) << "the board is put away";
+
+  ASSERT_TRUE(player->WaitAndTap("LevelMenu.playButton", Seconds{3}));
+  game->Wait(Seconds{2});
+  EXPECT_EQ(Flow().CurrentLevel(), 2);
+  EXPECT_EQ(Flow().CurrentPhase(), Quibbel::Game::GameManager::Phase::Playing);
+  auto stage = player->Find("GameMenu.stageText");
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->text, "1/5");
+}
+
 }  // namespace
 }  // namespace journeys

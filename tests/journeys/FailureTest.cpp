@@ -42,15 +42,6 @@ struct Failure : Journey {
     if (colon == std::string::npos) return -1;
     return std::stoi(timer->text->substr(0, colon)) * 60 + std::stoi(timer->text->substr(colon + 1));
   }
-
-  // Taps a node twice in a row, as an impatient player does.
-  void DoubleTap(const std::string& id) {
-    auto node = player->Find(id);
-    ASSERT_TRUE(node && node->tappable) << id;
-    glm::vec2 centre{node->rect.x + node->rect.z / 2, node->rect.y + node->rect.w / 2};
-    game->Tap(centre);
-    game->Tap(centre);
-  }
 };
 
 TEST_F(Failure, TheFifthWrongAnswerFailsAndAContinueAfterAnAdvertGivesTheTicketBack) {

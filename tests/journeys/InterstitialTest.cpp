@@ -2,7 +2,10 @@
 // passes through the countdown popup and an interstitial when one is loaded
 // and the interval has passed; on the first two levels it never does.
 #include "flow/level/GameManager.h"
+#include "game/publishing/VantikConfig.h"
 #include "journeys/Journey.h"
+
+#include <limits>
 
 using engine::Seconds;
 
@@ -56,6 +59,17 @@ TEST_F(Interstitial, TheSecondLevelNeverPassesTheGate) {
   EXPECT_FALSE(player->Find("AdInterstitialPopUp.text"));
   EXPECT_EQ(LastAdvert(), 0);
   EXPECT_TRUE(player->WaitFor("ClueImage", Seconds{3}));
+}
+
+TEST_F(Interstitial, AFirstLevelFarBelowTheFirstGatesEveryLevel) {
+  // The lowest number the configuration can send: no level less one wraps round.
+  ToStageMenu(1);
+  const int before = VantikConfig::remoteConfig.InterstitialFromLevel;
+  VantikConfig::remoteConfig.InterstitialFromLevel = std::numeric_limits<int>::min();
+  ASSERT_TRUE(player->Tap("StageMenu.nextStageButton"));
+  game->Wait(Seconds{0.5});
+  EXPECT_TRUE(player->Find("AdInterstitialPopUp.text"));
+  VantikConfig::remoteConfig.InterstitialFromLevel = before;
 }
 
 }  // namespace

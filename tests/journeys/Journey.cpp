@@ -175,6 +175,14 @@ void Journey::WinLevel() {
   game->Wait(Seconds{1});  // Continue counts once the popup has slid in
 }
 
+void Journey::DoubleTap(const std::string& id) {
+  auto node = player->Find(id);
+  ASSERT_TRUE(node && node->tappable) << id;
+  glm::vec2 centre{node->rect.x + node->rect.z / 2, node->rect.y + node->rect.w / 2};
+  game->Tap(centre);
+  game->Tap(centre);
+}
+
 bool Journey::WatchAdvert() {
   if (!player->WaitFor("Advert.closeButton", Seconds{10})) return false;
   // To its end: an advert closed early earns nothing.

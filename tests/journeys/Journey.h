@@ -55,6 +55,8 @@ class Journey : public ::testing::Test {
   bool TapDecoy();
   // Watches the stand-in's advert to its end and closes it; false when none shows.
   bool WatchAdvert();
+  // Taps a node twice in a row, as an impatient player does.
+  void DoubleTap(const std::string& id);
   // Plays the level from the level-select screen to its level-complete popup.
   void WinLevel();
 

@@ -1,9 +1,12 @@
 // Starting a level needs a ticket and a trusted clock: with none in stock a
 // rewarded advert gives one; offline the level select refuses to start.
+#include "app/BootScene.h"
 #include "desktop/backend/Backend.h"
 #include "desktop/backend/DefaultDocument.h"
 #include "engine/io/JsonReader.h"
 #include "flow/level/GameManager.h"
+#include "game/content/LevelData.h"
+#include "game/core/GameDataLoaderService.h"
 #include "journeys/Journey.h"
 
 using engine::Seconds;
@@ -52,16 +55,17 @@ TEST_F(LevelEntry, OfflineTheLevelSelectRefusesToStart) {
   EXPECT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
 }
 
-// A level list whose topic runs out of clues after the first stage: the next
-// stage cannot be composed, and the player is put back on the level select
-// with the level reset and nothing taken, never left on a dead stage menu.
+// A level whose topic runs out of clues after the first stage (a list that
+// start-up refuses; here put in place behind its back): the next stage
+// cannot be composed, and the player is put back on the level select with
+// the level reset and nothing taken, never left on a dead stage menu.
 TEST_F(LevelEntry, AStageThatCannotBeComposedLeavesThePlayerOnTheLevelSelect) {
   Launch(Saved());
-  auto document = engine::JsonReader::Parse(desktop::backend::DefaultDocument());
-  document["game_config"]["levelData"] =
-      R"({"levelData": {"1": {"topics": {"wildanimals": 1}, "isHard": false}}})";
-  game->Application().backend->SetDocument(document.dump());
   ToLevelSelectAgain();
+  auto& hub = app::BootScene::Container()->Resolve<Quibbel::Core::GameDataLoaderService>();
+  auto& topics = hub.LevelData->Levels[0].Topics;
+  topics.clear();
+  topics["wildanimals"] = Quibbel::LevelsData::TopicSelection{1, false};
   StartLevel();
   SolveStage();
   ASSERT_TRUE(player->WaitAndTap("StageMenu.nextStageButton", Seconds{5}));

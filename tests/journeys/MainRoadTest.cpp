@@ -51,9 +51,13 @@ TEST_F(MainRoad, TheTutorialIsWonAndPaysItsCoinsIntoTheHeader) {
   for (int s = 0; s < 3; ++s) {
     SolveStage();
     if (s < 2) {
-      ASSERT_TRUE(player->WaitAndTap("StageMenu.nextStageButton")) << "stage " << s;
+      ASSERT_TRUE(player->WaitFor("StageMenu.nextStageButton")) << "stage " << s;
+      game->Wait(Seconds{0.5});  // the stage menu slides in before Next counts
+      DoubleTap("StageMenu.nextStageButton");
       EXPECT_EQ(Progress()["StageIndex"], s + 1);
       game->Wait(Seconds{1});
+      ASSERT_TRUE(player->Find("GameMenu.stageText"));
+      EXPECT_EQ(player->Find("GameMenu.stageText")->text, std::to_string(s + 2) + "/3") << "one stage on";
     }
   }
   ASSERT_TRUE(player->WaitFor("LevelCompletePopUp.button", Seconds{5}));
@@ -66,13 +70,15 @@ TEST_F(MainRoad, TheTutorialIsWonAndPaysItsCoinsIntoTheHeader) {
   EXPECT_EQ(Tickets(), ticketsBefore);  // winning costs nothing
 
   game->Wait(Seconds{1});  // the popup slides in before Continue counts
-  ASSERT_TRUE(player->Tap("LevelCompletePopUp.button"));
+  DoubleTap("LevelCompletePopUp.button");
   ASSERT_TRUE(player->WaitFor("LevelMenu.playButton", Seconds{5}));
   // The coins land part by part, then the header shows the whole amount.
   game->Wait(Seconds{4});
   auto header = player->Find("Header.coinsText");
   ASSERT_TRUE(header);
   EXPECT_EQ(header->text, std::to_string(coinsBefore + 50));
+  EXPECT_EQ(Coins(), coinsBefore + 50) << "paid once, for all the impatient taps";
+  EXPECT_EQ(Progress()["LevelIndex"], 1);
 
   EXPECT_EQ(Sent("level_start"), 1);
   EXPECT_EQ(Sent("match_start"), 1);

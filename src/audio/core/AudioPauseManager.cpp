@@ -8,19 +8,32 @@
 
 namespace ZelmorDurmeckAudio {
 
+// Entries are matched by their live target only: a source created where a
+// destroyed one was is another source.
 bool AudioPauseManager::IsRegistered(const engine::AudioSource* source) const {
-  return std::any_of(audioSourceStates.begin(), audioSourceStates.end(),
-                     [source](const auto& entry) { return entry.first.Raw_() == source; });
+  return source && std::any_of(audioSourceStates.begin(), audioSourceStates.end(),
+                               [source](const auto& entry) { return entry.first.Get() == source; });
+}
+
+int AudioPauseManager::RegisteredCount() const {
+  return static_cast<int>(std::count_if(audioSourceStates.begin(), audioSourceStates.end(),
+                                        [](const auto& entry) { return entry.first.Alive(); }));
+}
+
+void AudioPauseManager::DropDestroyed() {
+  std::erase_if(audioSourceStates, [](const auto& entry) { return !entry.first.Alive(); });
 }
 
 void AudioPauseManager::RegisterAudioSource(engine::AudioSource* source) {
+  DropDestroyed();
   if (!source || IsRegistered(source)) return;
   audioSourceStates.emplace_back(engine::Ref<engine::AudioSource>(source), std::nullopt);
 }
 
 void AudioPauseManager::UnregisterAudioSource(engine::AudioSource* source) {
+  DropDestroyed();
   if (!source) return;
-  std::erase_if(audioSourceStates, [source](const auto& entry) { return entry.first.Raw_() == source; });
+  std::erase_if(audioSourceStates, [source](const auto& entry) { return entry.first.Get() == source; });
 }
 
 void AudioPauseManager::PauseAllAudio() {
@@ -33,13 +46,18 @@ void AudioPauseManager::PauseAllAudio() {
                            source->volume, source->pitch,  source->isPlaying()};
     source->Pause();
     for (auto& entry : audioSourceStates)
-      if (entry.first.Raw_() == source) entry.second = std::move(saved);
+      if (entry.first.Get() == source) entry.second = std::move(saved);
   }
   isPaused = true;
 }
 
 void AudioPauseManager::ResumeAllAudio(bool resetAudioBeforeResume) {
   if (!isPaused) return;
+  // A source the pause held that is no longer paused was stopped or played
+  // anew meanwhile: it is someone else's now, so leave it as it is. This has
+  // to be read before a reset, which stops every source.
+  for (auto& [ref, state] : audioSourceStates)
+    if (state && state->IsPlaying && (!ref || !ref->isPaused())) state.reset();
   if (resetAudioBeforeResume) engine::AudioSettings::Reset();
   auto sources = audioSourceStates;
   for (auto& [ref, state] : sources) {

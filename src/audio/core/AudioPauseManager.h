@@ -52,14 +52,17 @@ class AudioPauseManager : public AudioModuleBase, public IAudioPauseManager {
   void ResetAudioWorkaround() override;
 
   [[nodiscard]] bool IsRegistered(const engine::AudioSource* source) const;
-  [[nodiscard]] int RegisteredCount() const { return static_cast<int>(audioSourceStates.size()); }
+  // Live enrolled sources.
+  [[nodiscard]] int RegisteredCount() const;
 
  protected:
   void InitModule() override {}
   void CleanupModule() override { audioSourceStates.clear(); }
 
  private:
-  // In enrolment order; a destroyed source keeps its entry until unregistered.
+  void DropDestroyed();
+
+  // In enrolment order; a destroyed source's entry goes at the next enrolment change.
   std::vector<std::pair<engine::Ref<engine::AudioSource>, std::optional<AudioSourceState>>> audioSourceStates;
   bool isPaused = false;
 };

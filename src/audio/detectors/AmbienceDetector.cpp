@@ -52,12 +52,10 @@ void AmbienceDetector::CheckAmbientAreaWithOverlap(engine::Component& host) {
 
 void AmbienceDetector::UpdateAreaType(engine::Component& host, engine::Collider* collider) {
   if (Held() || !collider) return;
-  auto cached = areaIdCache.find(collider);
-  if (cached == areaIdCache.end()) {
-    auto* id = collider->Owner().GetComponent<AmbientAreaId>();
-    cached = areaIdCache.emplace(collider, id ? id->AmbientAreaType : nullptr).first;
-  }
-  auto type = cached->second;
+  auto type = areaIdCache.Get(*collider, [](engine::Collider& met) {
+    auto* id = met.Owner().GetComponent<AmbientAreaId>();
+    return id ? id->AmbientAreaType : nullptr;
+  });
   if (!type && _ambientAreaSoundData) type = _ambientAreaSoundData->DefaultType;
   SetAreaType(host, type);
 }

@@ -6,13 +6,13 @@
 // Nothing is detected while a cinematic or a loading screen is in force.
 #pragma once
 #include "audio/detectors/AmbientAreaSoundData.h"
+#include "audio/detectors/ColliderCache.h"
 #include "audio/detectors/OverlapDetector.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 
 namespace engine {
 class AudioReverbZone;
@@ -60,7 +60,7 @@ class AmbienceDetector {
   std::shared_ptr<AmbientTriggerType> _currentAmbientAreaType;
   std::array<engine::Collider*, 10> overlapResults{};
   double nextCheckTime = 0;
-  std::unordered_map<const engine::Collider*, std::shared_ptr<AmbientTriggerType>> areaIdCache;
+  ColliderCache<std::shared_ptr<AmbientTriggerType>> areaIdCache;
   engine::Ref<engine::AudioReverbZone> _reverbZone;
 };
 

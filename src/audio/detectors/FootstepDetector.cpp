@@ -43,12 +43,10 @@ void FootstepDetector::CheckSurfaceWithOverlap(engine::Component& host) {
 
 void FootstepDetector::UpdateSurfaceType(engine::Collider* collider) {
   if (!collider) return;
-  auto cached = surfaceIdCache.find(collider);
-  if (cached == surfaceIdCache.end()) {
-    auto* id = collider->Owner().GetComponent<FootstepsSurfaceId>();
-    cached = surfaceIdCache.emplace(collider, id ? id->triggerType : nullptr).first;
-  }
-  auto type = cached->second;
+  auto type = surfaceIdCache.Get(*collider, [](engine::Collider& met) {
+    auto* id = met.Owner().GetComponent<FootstepsSurfaceId>();
+    return id ? id->triggerType : nullptr;
+  });
   if (!type && _footstepSoundsData) type = _footstepSoundsData->DefaultType;
   SetSurfaceType(type);
 }

@@ -6,13 +6,13 @@
 // loading screens.
 #pragma once
 #include "audio/detectors/AmbientAreaSoundData.h"
+#include "audio/detectors/ColliderCache.h"
 #include "audio/detectors/OverlapDetector.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 
 namespace engine {
 class Collider;
@@ -36,6 +36,8 @@ class FootstepDetector {
   [[nodiscard]] const std::shared_ptr<FootstepTriggerType>& CurrentTriggerType() const {
     return currentTriggerType;
   }
+  // Colliders whose surface id is remembered.
+  [[nodiscard]] int RememberedSurfaceCount() const { return static_cast<int>(surfaceIdCache.size()); }
 
  protected:
   // The default surface's sound, then a detection at once.
@@ -53,7 +55,7 @@ class FootstepDetector {
   SoundEffectPtr _currentFootstep;
   std::shared_ptr<FootstepTriggerType> currentTriggerType;
   double nextCheckTime = 0;
-  std::unordered_map<const engine::Collider*, std::shared_ptr<FootstepTriggerType>> surfaceIdCache;
+  ColliderCache<std::shared_ptr<FootstepTriggerType>> surfaceIdCache;
   std::array<engine::Collider*, 10> overlapResults{};
 };
 

@@ -181,8 +181,8 @@ void AudioSourcePool::UpdatePositions() {
   }
   for (auto* source : lost) {
     std::erase_if(positionTrackedSources, [&](const auto& entry) { return entry.first == source; });
-    if (auto live = _live.find(source); live != _live.end() && live->second)
-      orphaned3DSources.push_back(source);
+    // Still in use, playing on or destroyed with its object: the sweep takes it back either way.
+    if (_live.contains(source)) orphaned3DSources.push_back(source);
   }
 }
 

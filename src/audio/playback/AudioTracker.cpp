@@ -50,12 +50,19 @@ void AudioTracker::TrackAudioSource(const SoundEffectPtr& effect, engine::AudioS
   _sourceEffectMap[source] = Tracked{engine::Ref<engine::AudioSource>(source), effect};
   if (context) _sourceEffectContexts[source] = context;
   if (soundOwner) {
-    auto [it, added] = _ownerToGuidMap.try_emplace(soundOwner, 0);
-    if (added) it->second = engine::Random::Engine()();
-    auto& list = _ownerToSources[it->second];
+    auto owner = _ownerToGuidMap.find(soundOwner);
+    if (owner == _ownerToGuidMap.end() || owner->second.transform.Get() != soundOwner) {
+      std::erase_if(_ownerToGuidMap, [](const auto& entry) { return !entry.second.transform.Alive(); });
+      owner = _ownerToGuidMap
+                  .insert_or_assign(soundOwner, Owner{engine::Ref<engine::Transform>(soundOwner),
+                                                      engine::Random::Engine()()})
+                  .first;
+    }
+    Guid guid = owner->second.guid;
+    auto& list = _ownerToSources[guid];
     if (std::find(list.begin(), list.end(), source) == list.end()) {
       list.push_back(source);
-      _sourceToOwnerGuid[source] = it->second;
+      _sourceToOwnerGuid[source] = guid;
     }
   }
   AppendOnce(_effectSourcesMap[effect], source);
@@ -152,8 +159,8 @@ std::vector<engine::AudioSource*> AudioTracker::GetAllAudioSourcesForEffect(
 
 std::vector<engine::AudioSource*> AudioTracker::GetSourcesForOwner(const engine::Transform* owner) const {
   auto guid = _ownerToGuidMap.find(owner);
-  if (guid == _ownerToGuidMap.end()) return {};
-  auto it = _ownerToSources.find(guid->second);
+  if (guid == _ownerToGuidMap.end() || guid->second.transform.Get() != owner) return {};
+  auto it = _ownerToSources.find(guid->second.guid);
   if (it == _ownerToSources.end()) return {};
   std::vector<engine::AudioSource*> live;
   for (auto* source : it->second)

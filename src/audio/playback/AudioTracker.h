@@ -58,7 +58,12 @@ class AudioTracker {
   std::unordered_map<const engine::AudioSource*, Tracked> _sourceEffectMap;
   std::unordered_map<SoundEffectPtr, std::vector<engine::AudioSource*>> _effectSourcesMap;
   std::unordered_map<const engine::AudioSource*, const engine::Object*> _sourceEffectContexts;
-  std::unordered_map<const engine::Transform*, Guid> _ownerToGuidMap;
+  struct Owner {
+    engine::Ref<engine::Transform>
+        transform;  // a transform created where a destroyed one was is another owner
+    Guid guid = 0;
+  };
+  std::unordered_map<const engine::Transform*, Owner> _ownerToGuidMap;
   std::unordered_map<Guid, std::vector<engine::AudioSource*>> _ownerToSources;
   std::unordered_map<const engine::AudioSource*, Guid> _sourceToOwnerGuid;
   std::unordered_map<std::shared_ptr<PolyGroup>, std::unordered_set<engine::AudioSource*>> _polyGroupSources;

@@ -53,7 +53,8 @@ bool MinimumDelayLimiter::CanPlayPerTransform(const SoundEffectPtr& effect,
   }
   return CheckMinimumDelay(
       effect, _lastPlayTimesPerTransform,
-      std::pair<const SoundEffect*, const engine::Transform*>(effect.get(), targetTransform));
+      std::pair<const SoundEffect*, const engine::Transform*>(effect.get(), targetTransform),
+      targetTransform);
 }
 
 bool MinimumDelayLimiter::CanPlayPerContext(const SoundEffectPtr& effect, const engine::Object* context) {
@@ -62,7 +63,8 @@ bool MinimumDelayLimiter::CanPlayPerContext(const SoundEffectPtr& effect, const 
     return false;
   }
   return CheckMinimumDelay(effect, _lastPlayTimesPerContext,
-                           std::pair<const SoundEffect*, const engine::Object*>(effect.get(), context));
+                           std::pair<const SoundEffect*, const engine::Object*>(effect.get(), context),
+                           context);
 }
 
 bool MinimumDelayLimiter::CanPlayPerPosition(const SoundEffectPtr& effect,
@@ -77,11 +79,18 @@ bool MinimumDelayLimiter::CanPlayPerPosition(const SoundEffectPtr& effect,
 }
 
 template <class Map, class Key>
-bool MinimumDelayLimiter::CheckMinimumDelay(const SoundEffectPtr& effect, Map& map, const Key& key) {
+bool MinimumDelayLimiter::CheckMinimumDelay(const SoundEffectPtr& effect, Map& map, const Key& key,
+                                            const engine::Object* who) {
   float now = Now();
+  auto it = map.find(key);
+  if (who && (it == map.end() || it->second.who.Get() != who)) {
+    // A new object for this key: forget those that are gone.
+    std::erase_if(map, [](const auto& entry) { return !entry.second.who.Alive(); });
+    it = map.end();
+  }
   if (effect->minimumTimeBetweenCalls > 0)
-    if (auto it = map.find(key); it != map.end()) {
-      float elapsed = now - it->second;
+    if (it != map.end()) {
+      float elapsed = now - it->second.time;
       if (elapsed < effect->minimumTimeBetweenCalls + 0.0001f) {
         DebugAudio::LogWarning(
             fmt::format("Cannot play '{}': minimum time between calls not met ({:.2f}s < {}s).", effect->name,
@@ -89,7 +98,7 @@ bool MinimumDelayLimiter::CheckMinimumDelay(const SoundEffectPtr& effect, Map& m
         return false;
       }
     }
-  map[key] = now;
+  map[key] = Stamp{now, engine::Ref<const engine::Object>(who)};
   UpdatePolyGroupLastTime(effect);
   return true;
 }

@@ -4,6 +4,7 @@
 // start; every admitted play stamps its key.
 #pragma once
 #include "audio/assets/SoundEffect.h"
+#include "engine/core/Object.h"
 
 #include <glm/glm.hpp>
 
@@ -24,16 +25,24 @@ class MinimumDelayLimiter {
   bool CanPlayPerTransform(const SoundEffectPtr& effect, engine::Transform* targetTransform);
   bool CanPlayPerContext(const SoundEffectPtr& effect, const engine::Object* context);
   bool CanPlayPerPosition(const SoundEffectPtr& effect, engine::Transform* targetTransform);
+  // `who` is the transform or context the key names, if any.
   template <class Map, class Key>
-  bool CheckMinimumDelay(const SoundEffectPtr& effect, Map& map, const Key& key);
+  bool CheckMinimumDelay(const SoundEffectPtr& effect, Map& map, const Key& key,
+                         const engine::Object* who = nullptr);
   void UpdatePolyGroupLastTime(const SoundEffectPtr& effect);
   static float Now();
 
   using Position = std::tuple<float, float, float>;
-  std::map<const SoundEffect*, float> _lastPlayTimes;
-  std::map<std::pair<const SoundEffect*, const engine::Transform*>, float> _lastPlayTimesPerTransform;
-  std::map<std::pair<const SoundEffect*, Position>, float> _lastPlayTimesPerPosition;
-  std::map<std::pair<const SoundEffect*, const engine::Object*>, float> _lastPlayTimesPerContext;
+  struct Stamp {
+    float time = 0;
+    // The object a key names holds for as long as it lives: one created where
+    // a destroyed one was has played nothing yet.
+    engine::Ref<const engine::Object> who;
+  };
+  std::map<const SoundEffect*, Stamp> _lastPlayTimes;
+  std::map<std::pair<const SoundEffect*, const engine::Transform*>, Stamp> _lastPlayTimesPerTransform;
+  std::map<std::pair<const SoundEffect*, Position>, Stamp> _lastPlayTimesPerPosition;
+  std::map<std::pair<const SoundEffect*, const engine::Object*>, Stamp> _lastPlayTimesPerContext;
   std::map<const ::PolyGroup*, float> _lastPlayTimesPerPolyGroup;
   // Keys point at the effects; holding them keeps a key from naming a new asset.
   std::unordered_map<const SoundEffect*, SoundEffectPtr> _held;

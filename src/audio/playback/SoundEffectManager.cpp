@@ -28,9 +28,16 @@ engine::Task<> PostponedPlay(SoundCoroutineHelper& /*host*/, std::weak_ptr<Sound
   if (auto live = manager.lock()) (void)(*live)->PlayAudio(request);
 }
 
+// A pause that catches the sound before its start holds it with the rest of
+// its delay; its volume is set once the pause has let it go, so that the
+// resume, which puts back the settings it had at the pause, does not undo it.
 engine::Task<> DelayedStart(SoundCoroutineHelper& /*host*/, engine::Seconds delay,
-                            std::function<void()> start) {
+                            std::function<bool()> paused, std::function<void()> start) {
   co_await engine::RealDelay(delay);
+  // Named rather than a temporary of the co_await: this compiler can destroy
+  // such a temporary twice, and the check holds a reference to the source.
+  auto unpaused = engine::WaitWhile(std::move(paused));
+  co_await unpaused;
   start();
 }
 
@@ -258,7 +265,11 @@ bool SoundEffectManager::ExecutePlay(const QueuedSoundItem& request, engine::Aud
         live->volume = target;
     };
     auto& host = SoundCoroutineHelper::Instance();
-    auto routine = host.Run([&] { return DelayedStart(host, delay, std::move(start)); });
+    auto paused = [ref] {
+      auto* live = ref.Get();
+      return live && live->isPaused();
+    };
+    auto routine = host.Run([&] { return DelayedStart(host, delay, paused, std::move(start)); });
     if (!routine.IsCompleted()) _pendingStarts[&source] = {routine, reserved ? effect : nullptr};
     return true;
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -93,6 +94,7 @@ class Backend::Impl {
     Request request{req.method, req.target, req.path, {}};
     for (const auto& [name, value] : req.headers) request.headers.emplace_back(name, value);
     std::lock_guard lock(mutex);
+    if (requests.size() >= RequestsKept) requests.pop_front();
     requests.push_back(std::move(request));
   }
 
@@ -179,7 +181,7 @@ class Backend::Impl {
   std::atomic<Answer> documentAnswer{Answer::Normal};
   std::atomic<Answer> serverTimeAnswer{Answer::Normal};
   mutable std::mutex mutex;
-  std::vector<Request> requests;
+  std::deque<Request> requests;
   std::string documentUrl;
   std::map<std::string, std::pair<std::string, std::string>> files;  // name → bytes, content type
 };
@@ -225,7 +227,7 @@ void Backend::SetDocumentUrl(std::string url) {
 
 std::vector<Backend::Request> Backend::Requests() const {
   std::lock_guard lock(_impl->mutex);
-  return _impl->requests;
+  return {_impl->requests.begin(), _impl->requests.end()};
 }
 
 void Backend::ClearRequests() {

@@ -63,7 +63,9 @@ class Backend {
   void SetDocumentUrl(std::string url);
   // Serves `bytes` at "/files/<name>" (an icon, say).
   void SetFile(const std::string& name, std::string bytes, std::string contentType);
-  // Every request so far, in order of arrival.
+  // The latest requests (at most RequestsKept), in order of arrival: the
+  // backend runs for as long as the game, which asks it the time every second.
+  static constexpr std::size_t RequestsKept = 512;
   [[nodiscard]] std::vector<Request> Requests() const;
   void ClearRequests();
 

@@ -19,6 +19,8 @@ void CompanionStandIn::SendEvent(const std::string& eventName, const std::string
                                  const std::string& fps) {
   ++_eventSeq;
   _log.Append(eventName, payloadJson, fps);
+  // The file keeps them all; memory keeps the latest, as the game may run for days.
+  if (events.size() >= EventsKept) events.erase(events.begin(), events.begin() + EventsKept / 4);
   events.push_back({eventName, payloadJson, fps, engine::Time().realtimeSinceStartup.count()});
   engine::Log::Message("[Companion] {} {}", eventName, payloadJson);
 }

@@ -57,7 +57,8 @@ class CompanionStandIn final : public VantikSpace::ICompanion, public VantikSpac
     std::string name, payload, fps;
     double time;  // real seconds since start, when it was sent
   };
-  std::vector<Event> events;  // this run's, in order
+  static constexpr std::size_t EventsKept = 4096;
+  std::vector<Event> events;  // this run's latest (up to EventsKept), in order
   std::map<std::string, std::string> crashKeys;
   std::vector<std::int64_t> levelEnds;
   struct Revenue {

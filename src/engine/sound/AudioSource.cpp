@@ -84,9 +84,18 @@ void AudioSource::Play() {
     UnPause();
     return;
   }
-  std::int64_t from = _state == PlayState::Stopped && _pendingFrame >= 0 ? _pendingFrame : 0;
+  if (_state == PlayState::Stopped && _pendingDelay && _pendingClip.lock() == clip) {
+    PlayDelayed(*_pendingDelay);
+    return;
+  }
+  std::int64_t from = PendingFrame();
   if (_state != PlayState::Stopped) _system->StopSource(*this);
   _system->Start(*this, from);
+}
+
+std::int64_t AudioSource::PendingFrame() const {
+  if (_state != PlayState::Stopped || _pendingFrame < 0 || _pendingClip.lock() != clip) return 0;
+  return _pendingFrame;
 }
 
 void AudioSource::PlayDelayed(Seconds delay) {
@@ -100,9 +109,11 @@ void AudioSource::PlayScheduled(Seconds dspTime) {
     Log::Warning("AudioSource on '{}' cannot play while it is disabled", Owner().name);
     return;
   }
-  std::int64_t from = _state == PlayState::Stopped && _pendingFrame >= 0 ? _pendingFrame : 0;
+  std::int64_t from = PendingFrame();
   if (_state != PlayState::Stopped) _system->StopSource(*this);
   _pendingFrame = from;
+  _pendingClip = clip;
+  _pendingDelay.reset();
   _startDsp = dspTime;
   _state = PlayState::Scheduled;
   _system->Refresh(*this);
@@ -111,14 +122,26 @@ void AudioSource::PlayScheduled(Seconds dspTime) {
 void AudioSource::Stop() {
   if (_system) _system->StopSource(*this);
   _pendingFrame = -1;
+  _pendingDelay.reset();
+  _pendingClip.reset();
 }
 
 void AudioSource::Pause() {
-  if (_system && _state == PlayState::Playing) _system->PauseSource(*this, true);
+  if (!_system) return;
+  if (_state == PlayState::Scheduled) _system->Refresh(*this);  // a start that fell due plays first
+  if (_state == PlayState::Playing || _state == PlayState::Scheduled) _system->PauseSource(*this, true);
 }
 
 void AudioSource::UnPause() {
-  if (_system && _state == PlayState::Paused) _system->PauseSource(*this, false);
+  if (!_system || _state != PlayState::Paused) return;
+  if (_pendingDelay) {
+    // Caught before its start: wait out the rest of the delay from where it was set to begin.
+    Seconds delay = *_pendingDelay;
+    _system->StopSource(*this);
+    PlayDelayed(delay);
+    return;
+  }
+  _system->PauseSource(*this, false);
 }
 
 bool AudioSource::isPlaying() {
@@ -146,10 +169,13 @@ Seconds AudioSource::time() {
 bool AudioSource::SetTimeSamples(std::int64_t frame) {
   auto* c = _state == PlayState::Stopped || _state == PlayState::Scheduled ? clip.get() : _playingClip.get();
   if (!c || frame < 0 || frame >= c->samples()) return false;
-  if (_system && (_state == PlayState::Playing || _state == PlayState::Paused))
+  if (_system && (_state == PlayState::Playing || _state == PlayState::Paused)) {
     _system->Seek(*this, frame);
-  else
+    if (_pendingDelay) _pendingFrame = frame;
+  } else {
     _pendingFrame = frame;
+    _pendingClip = clip;
+  }
   return true;
 }
 

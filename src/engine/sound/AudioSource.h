@@ -74,12 +74,16 @@ class AudioSource : public Component {
   // output starts it on that exact sample; a device, within one frame of it.
   void PlayScheduled(Seconds dspTime);
   void Stop();
-  // Holds the position; UnPause goes on from there.
+  // Holds the position; UnPause goes on from there. A source still waiting for
+  // its delayed start keeps what is left of the delay, and UnPause (or Play)
+  // waits that long again.
   void Pause();
   void UnPause();
 
   // Playing, or scheduled to; false while paused and once a clip without loop has ended.
   [[nodiscard]] bool isPlaying();
+  // Held by Pause (not by the listener's pause) and not yet resumed or stopped.
+  [[nodiscard]] bool isPaused() const { return _state == PlayState::Paused; }
   // True while it plays without a voice of the output (none free, or no output at all).
   [[nodiscard]] bool isVirtual();
 
@@ -100,12 +104,18 @@ class AudioSource : public Component {
   friend class AudioSystem;
   enum class PlayState { Stopped, Scheduled, Playing, Paused };
   AudioSystem* System() const { return _system; }
+  // The frame a start from the stopped state begins at: the pending one, if it was set for this clip.
+  std::int64_t PendingFrame() const;
 
   AudioSystem* _system = nullptr;
   PlayState _state = PlayState::Stopped;
   std::shared_ptr<AudioClip> _playingClip;
   Seconds _startDsp{0};
+  // Where the next start begins, and what is left of a start delay that a
+  // pause caught; both hold only for the clip they were set for.
   std::int64_t _pendingFrame = -1;
+  std::optional<Seconds> _pendingDelay;
+  std::weak_ptr<AudioClip> _pendingClip;
   // Without a voice, the position runs on the output clock: _baseFrame at _baseDsp, _rate frames a second.
   double _baseFrame = 0;
   Seconds _baseDsp{0};

@@ -411,6 +411,7 @@ void AudioSystem::Start(AudioSource& source, std::int64_t frame) {
   source._playingClip = clip;
   source._state = AudioSource::PlayState::Playing;
   source._pendingFrame = -1;
+  source._pendingDelay.reset();
   source._held = false;
   source._effectivePitch = std::abs(source.pitch);
   int v = m.FreeVoice();
@@ -461,6 +462,18 @@ void AudioSystem::StopSource(AudioSource& source) {
 }
 
 void AudioSystem::PauseSource(AudioSource& source, bool paused) {
+  if (source._state == AudioSource::PlayState::Scheduled) {
+    // Not started yet: hold the start frame and what is left of the delay.
+    if (!paused) return;
+    source._pendingDelay = std::max(source._startDsp - DspTime(), Seconds{0});
+    source._state = AudioSource::PlayState::Paused;
+    source._playingClip = source.clip;
+    source._voice = -1;
+    source._baseFrame = double(std::max<std::int64_t>(source._pendingFrame, 0));
+    source._baseDsp = DspTime();
+    source._rate = 0;
+    return;
+  }
   std::int64_t at = Position(source);
   source._state = paused ? AudioSource::PlayState::Paused : AudioSource::PlayState::Playing;
   if (source._voice >= 0) {

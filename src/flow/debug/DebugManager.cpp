@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/debug/LogBuffer.h"
+#include "flow/level/GameManager.h"
 #include "game/content/LevelData.h"
 #include "game/core/GameDataLoaderService.h"
 #include "game/publishing/AdsManager.h"
@@ -52,6 +53,8 @@ void DebugManager::Construct(Core::GameDataLoaderService& gameDataLoaderService,
 
 void DebugManager::Inject(engine::Container& container) {
   container.Call(this, &DebugManager::Construct);
+  // A jump made in the middle of a level ends that level first.
+  _gameManager = container.TryResolve<Game::GameManager>();
 }
 
 bool DebugManager::DebugEnabled() {
@@ -108,6 +111,7 @@ void DebugManager::LoadLevel() {
   auto& progress = *_gameDataLoaderService->ProgressTracker;
   int levels = static_cast<int>(_gameDataLoaderService->LevelData->Levels.size());
   int level = std::clamp(_LevelIndex - 1, 0, std::max(0, levels - 1));
+  if (_gameManager) _gameManager->DropLevel();
   progress.ChangeLevel(level);
   progress.ChangeStage(0);
   progress.Save();

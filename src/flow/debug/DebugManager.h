@@ -27,6 +27,9 @@ class UIManager;
 namespace Quibbel::Ads {
 class AdsManager;
 }
+namespace Quibbel::Game {
+class GameManager;
+}
 namespace Quibbel::UI::Popups::ADInterstitial {
 class AdInterstitialPopUp;
 }
@@ -101,6 +104,7 @@ class DebugManager : public engine::Component {
   Core::GameDataLoaderService* _gameDataLoaderService = nullptr;
   Quillfox::Clockwork::TimerRepository* _timerRepository = nullptr;
   UI::UIManager* _uiManager = nullptr;
+  Game::GameManager* _gameManager = nullptr;
   Ads::AdsManager* _adsManager = nullptr;
   engine::Subscription _onDataLoad;
   engine::Subscription _sliderChanged;

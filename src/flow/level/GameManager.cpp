@@ -358,7 +358,8 @@ void GameManager::OnNextStage() {
     }
     return true;
   };
-  if (_currentLevel < Config().InterstitialFromLevel - 1) {
+  // Written so that no remote value can overflow it.
+  if (_currentLevel + 1 < Config().InterstitialFromLevel) {
     if (setUp()) gameMenu->HideStageMenu();
   } else {
     _adsManager->ShowInterstitialPopUp([this, setUp] {
@@ -407,7 +408,7 @@ void GameManager::NextLevel(engine::RectTransform& rect, std::function<void()> o
   auto slide = [this, rect = &rect, onComplete = std::move(onComplete)] {
     _uiManager->SwipeRightNextLevel(*rect, [this, onComplete] { LevelCompletePopUpOnComplete(onComplete); });
   };
-  if (_currentLevel < Config().InterstitialFromLevel - 1)
+  if (_currentLevel + 1 < Config().InterstitialFromLevel)
     slide();
   else
     _adsManager->ShowInterstitialPopUp(slide);
@@ -687,6 +688,22 @@ void GameManager::AbandonLevel() {
   } else {
     ResetLevel();
   }
+}
+
+void GameManager::DropLevel() {
+  if (_phase == Phase::LevelSelect) return;
+  _phase = Phase::LevelSelect;
+  // Pending steps of the level (a solved stage's pause) end here.
+  _cancellationTokenSource.Cancel();
+  _cancellationTokenSource = engine::CancellationSource::CreateLinked({_sessionCancellationSource->Token()});
+  ResetLevel();
+  auto& game = *gameMenu;
+  game.StageTransitionManager->HideStageMenuInstant({});
+  game.LevelTimer->Disabled = false;
+  if (_uiManager->LevelCompletePopUp) _uiManager->LevelCompletePopUp->Hide();
+  if (_uiManager->LevelFailedPopUp) _uiManager->LevelFailedPopUp->Hide();
+  if (_uiManager->LeaveConfirmPopUp) _uiManager->LeaveConfirmPopUp->Hide();
+  if (_uiManager->GameMenu) _uiManager->GameMenu->Hide();
 }
 
 // --- helpers --------------------------------------------------------------------

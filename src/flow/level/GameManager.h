@@ -125,6 +125,9 @@ class GameManager : public engine::Component {
   void AbortLevel(engine::RectTransform& rect, std::function<void()> onComplete);
   void LeaveStageGameMenu();
   void ResetLevel();
+  // A level jump from the debug panel: whatever level runs ends on the spot,
+  // with nothing paid or charged, so that the level select it shows plays.
+  void DropLevel();
 
   // The shown clue rows follow the chosen language.
   void UpdateClues();

@@ -78,7 +78,7 @@ void AdsManager::ShowInterstitialPopUp(std::function<void()> onComplete) {
     std::int64_t last = save ? save->Data.LastAdWatchedTimestamp : 0;
     if (now - last >= VantikConfig::remoteConfig.InterstitialIntervalTime) {
       if (save) {
-        save->SetAdWatchedTimestamp(static_cast<int>(now));
+        save->SetAdWatchedTimestamp(now);
         save->Save();
       }
       _interstitialPopUp->Show(std::move(onComplete));

@@ -126,6 +126,17 @@ std::string GameSetupHandler::SelectTopic(const LevelsData::LevelDefinition& lev
   return kept.back().first;
 }
 
+int GameSetupHandler::CluesAsked(int levelIndex, int stageCount) {
+  // A hard level's stages ask for as many clues as an easy level's.
+  int clues = 0;
+  for (int stage = 0; stage < stageCount; ++stage) {
+    auto parameters =
+        levelIndex == 0 ? GetTutorialLevelStageParameters(stage) : GetEasyLevelStageParameters(stage);
+    clues += parameters.easy + parameters.hard;
+  }
+  return clues;
+}
+
 GameSetupHandler::StageParameters GameSetupHandler::GetTutorialLevelStageParameters(int stageIndex) {
   switch (stageIndex) {
     case 0:
@@ -163,8 +174,9 @@ GameSetupHandler::StageParameters GameSetupHandler::GetHardLevelStageParameters(
   constexpr int Targets = 3;
   if (stageIndex <= 0) return {0, Targets, Pictures};
   auto& progress = *_gameDataLoaderService->ProgressTracker;
-  const int quota =
-      std::max(0, VantikConfig::remoteConfig.EasyCluesPerHardLevel - progress.Data.EasyCluesUsed);
+  const int quota = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{VantikConfig::remoteConfig.EasyCluesPerHardLevel} - progress.Data.EasyCluesUsed, 0,
+      1'000'000));
   const int stagesLeft = _levelStageService->GetStageCount(progress.Data.LevelIndex) - stageIndex;
   int easy = 0;
   if (quota >= stagesLeft)

@@ -42,6 +42,10 @@ class GameSetupHandler {
                                                                 const std::string& difficulty,
                                                                 int promptIndex) const;
 
+  // The clues that the `stageCount` stages of level `levelIndex` ask for in
+  // all: what its topics' budgets must hold at least for it to be played through.
+  [[nodiscard]] static int CluesAsked(int levelIndex, int stageCount);
+
   struct StageParameters {
     int easy = 0;
     int hard = 0;

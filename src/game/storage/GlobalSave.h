@@ -26,7 +26,7 @@ class GlobalSave {
   // Memory only; the caller saves.
   void ChangeLanguage(int languageCode) { Data.SelectedCode = languageCode; }
   void SetLanguageSelected(bool selected) { Data.IsLanguageSelected = selected; }
-  void SetAdWatchedTimestamp(int unixSeconds) { Data.LastAdWatchedTimestamp = unixSeconds; }
+  void SetAdWatchedTimestamp(std::int64_t unixSeconds) { Data.LastAdWatchedTimestamp = unixSeconds; }
 
  private:
   Quibbel::Storage::SaveFile _file;

@@ -86,7 +86,10 @@ void LoadedAsset::Request(std::function<void(const std::shared_ptr<T>&)> onLoade
   };
   if (State == StateType::Loaded)
     deliver();
-  else {
+  else if (Error) {
+    // The load has failed already: a later requester hears of it at once.
+    if (onFailed) onFailed(*Error);
+  } else {
     _onLoaded.push_back(deliver);
     if (onFailed) _onFailed.push_back(onFailed);
   }
@@ -121,7 +124,9 @@ void LoadedAsset::RequestComponent(std::function<void(T*)> onLoaded,
   if (Instances > 1) {
     if (State == StateType::Loaded)
       deliver();
-    else {
+    else if (Error) {
+      if (onFailed) onFailed(*Error);
+    } else {
       _onLoaded.push_back(deliver);
       if (onFailed) _onFailed.push_back(onFailed);
     }

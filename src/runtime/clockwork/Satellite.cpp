@@ -51,7 +51,11 @@ void Satellite::SetConnected(bool connected) {
     return;
   }
   OnDisconnected.Raise();
+  // The request in flight belongs to the lost connection: it is dropped, so
+  // that regaining the connection starts a fresh one at once.
   _cancellationSource.Cancel();
+  _syncTask.Cancel();
+  _syncTask = {};
   if (_available) {
     _available = false;
     OnUnavailable.Raise();

@@ -76,7 +76,13 @@ engine::Task<> Process::Guard(std::shared_ptr<int> remaining, Routine routine) {
   try {
     co_await routine();
   } catch (const engine::OperationCanceled&) {
-    throw;  // stopped from outside: the process is ending anyway
+    bool stopping;
+    {
+      std::lock_guard lock(_stopLock);
+      stopping = _stopping;
+    }
+    if (stopping) throw;  // stopped from outside: the process is ending anyway
+    // Its own wait was cancelled: the routine has ended, like any other.
   } catch (const std::exception& e) {
     engine::Log::Error("[P] {} coroutine threw an exception: {}", _handle->Name, e.what());
   }

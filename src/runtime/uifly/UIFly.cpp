@@ -62,19 +62,19 @@ engine::Task<> UIFly::Run(UIFlyRequest request) {
       request.Settings.SequenceParams.value_or(engine::TweenParams{engine::TweenClock::Real});
 
   auto caller = std::make_shared<UIFlyEventCaller>(request.Amount, events);
-  auto counted = CancelAll.Add([caller] { caller->OnFlyerComplete(); });
-  auto killed = CancelAll.Add([sequence] { sequence->Kill(); });
+  // One handler, so that the kill still runs when the arrival it counts
+  // ends the run (and the run's clean-up takes the handler away).
+  auto cancel = CancelAll.Add([caller, sequence] {
+    caller->OnFlyerComplete();
+    sequence->Kill();
+  });
   engine::Ref<UIFly> self(*this);
   auto pools = engine::Ref<Zelmor::PoolManagement::PoolManager>(_poolManager);
   const engine::Template* containerPrefab = containerTemplate;
   auto previous = events->OnComplete;
-  events->OnComplete = [previous, self, counted, killed, startContainer, endContainer, pools,
-                        containerPrefab] {
+  events->OnComplete = [previous, self, cancel, startContainer, endContainer, pools, containerPrefab] {
     if (previous) previous();
-    if (self) {
-      self->CancelAll.Remove(counted);
-      self->CancelAll.Remove(killed);
-    }
+    if (self) self->CancelAll.Remove(cancel);
     for (const auto& container : {startContainer, endContainer})
       if (container && pools) pools->Return(containerPrefab, &container->Owner());
   };

@@ -116,13 +116,13 @@ void DebugPanelLayout::Build(engine::Transform& canvas, DebugManager& manager) {
 
   // The level jump: minus, the chosen number, plus; the slider; load.
   auto& levelRow = Rect::Span(views, "LevelRow", {0, 0.86f}, {1, 0.98f});
-  IconButton::Create(levelRow.transform(), "DebugManager.removeLevelButton", "close", {0.2f, 0.5f},
+  IconButton::Create(levelRow.transform(), "DebugManager.removeLevelButton", "minus", {0.2f, 0.5f},
                      Theme::TouchMin)
       .button->onClick.Add(manager, call(&DebugManager::RemoveLevel));
   auto& number = Rect::At(levelRow.transform(), "DebugManager.levelText", {0.5f, 0.5f}, {300, 120});
   manager.levelText = &Label::On(number, "1", TextStyle::Title, Surface::Cream);
   engine::ui::NodeId::Set(number, "DebugManager.levelText");
-  IconButton::Create(levelRow.transform(), "DebugManager.addLevelButton", "check", {0.8f, 0.5f},
+  IconButton::Create(levelRow.transform(), "DebugManager.addLevelButton", "plus", {0.8f, 0.5f},
                      Theme::TouchMin, Theme::RightButton)
       .button->onClick.Add(manager, call(&DebugManager::AddLevel));
   manager.levelSlider = &LevelSlider(views, {0.5f, 0.80f});

@@ -66,8 +66,6 @@ bool RootSceneLoader::Ready() const {
 }
 
 engine::Task<> RootSceneLoader::MonitorProgress() {
-  engine::Seconds waited{0};
-  bool warned = false;
   while (_displayedProgress < 1) {
     float scene = 0;
     if (_sceneHandle)
@@ -78,16 +76,6 @@ engine::Task<> RootSceneLoader::MonitorProgress() {
     if (versionLabel)
       versionLabel->SetText(sdk ? "Version: " + Quillfox::Utility::GameInfo::VersionInfo::Version() : "");
     if (Ready()) target = 1;
-    waited += engine::Time().unscaledDeltaTime;
-    if (waited >= MaxWait && target < 1) {
-      // Whatever has not come by now is not coming soon; the game copes
-      // with what it has rather than keeping the player here.
-      if (!warned)
-        engine::Log::Warning("[RootSceneLoader] start-up still waiting after {} s; opening the game anyway",
-                             MaxWait.count());
-      warned = true;
-      target = 1;
-    }
     float step = Speed * engine::UnscaledDeltaTime();
     if (std::abs(target - _displayedProgress) <= step)
       _displayedProgress = target;

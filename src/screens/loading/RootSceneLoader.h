@@ -2,8 +2,9 @@
 // root scene additively, animates "Loading" and fills the bar until the
 // first pictures are preloaded, the data hub and the SDK are initialised and
 // the locale is applied; then it hides itself. It only watches those flags.
-// If they have not all come within MaxWait it finishes anyway and logs a
-// warning, so that the screen never stays up for ever.
+// It has no time limit: each of those flags comes in the end, through its
+// own fallback when its source fails, and the SDK's may wait for as long as
+// the player reads its consent dialog.
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -42,7 +43,6 @@ class RootSceneLoader : public engine::Component {
   // Bar units per second.
   static constexpr float Speed = 0.35f;
   // Real time after which the bar fills whatever is still missing.
-  static constexpr engine::Seconds MaxWait{40};
 
   std::string rootSceneAsset;  // address of the game's root scene
   engine::Ref<engine::ui::CanvasGroup> canvasGroup;

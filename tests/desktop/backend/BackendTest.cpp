@@ -71,4 +71,25 @@ TEST_F(BackendTest, TheBuiltInDocumentNamesAdvertUnitsAndCarriesTheSdksTexts) {
   EXPECT_FALSE(document.contains("cross_promo"));
 }
 
+// Configured as the game configures it, the backend must not keep a record
+// of every request while the game runs: an hour of play sends thousands.
+TEST(Backend, HoursOfServerTimeQueriesDoNotGrowTheRequestRecordWithoutBound) {
+  engine::Engine engine;
+  Backend backend{{"sdk-key", {"time-token", "sdk-key"}, {}, {}, {}}};
+  constexpr int kQueries = static_cast<int>(Backend::RequestsKept) + 100;  // minutes of the offline tracker
+  engine::HttpClient client;
+  client.SetAuthorization("Bearer", "sdk-key");
+  for (int i = 0; i < kQueries; ++i) {
+    auto task = client.Get(backend.BaseUrl() + "/info");
+    for (int j = 0; j < 600 && !task.IsCompleted(); ++j) {
+      engine::HttpService::WaitForTransfers(engine::Seconds{1});
+      engine.Frame(engine::Seconds{1.0 / 60});
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_EQ(task.Result().status, 200);
+  }
+  EXPECT_LT(backend.Requests().size(), static_cast<std::size_t>(kQueries))
+      << "every request since the start stays in memory";
+}
+
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(AdvertFront, AnAdvertIsFramedByItsEventsAndPassesItsOutcomeOn) {
 TEST_F(AdvertFront, TheGateOpensOnceTheIntervalHasPassedOnTheDeviceClock) {
   int continued = 0;
   auto gate = [&] { manager.ShowInterstitialPopUp([&] { ++continued; }); };
-  hub.GlobalSave->Data.LastAdWatchedTimestamp = static_cast<int>(Start);
+  hub.GlobalSave->Data.LastAdWatchedTimestamp = Start;
   struct Case {
     std::int64_t at;  // seconds after the last interstitial
     bool opens;
@@ -142,6 +142,15 @@ TEST_F(AdvertFront, TheGateOpensOnceTheIntervalHasPassedOnTheDeviceClock) {
   now += 1000;
   gate();
   EXPECT_EQ(countdown.opened, 2) << "nothing loaded: no countdown";
+
+  // Past January 2038 the stored time still counts as seconds after 1970.
+  ads.available = true;
+  now = 2'200'000'000;
+  gate();
+  EXPECT_EQ(Stored(), 2'200'000'000);
+  now += 179;
+  gate();
+  EXPECT_EQ(countdown.opened, 3) << "the interval holds after 2038";
 }
 
 TEST(MobileAdsService, APlacementWithoutAKnownPrefixIsNeverShown) {

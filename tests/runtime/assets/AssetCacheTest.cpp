@@ -136,3 +136,20 @@ TEST_F(AssetCache, AnAssetLetGoBeforeItLoadedIsNoFailure) {
   EXPECT_FALSE(failed);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
+
+// A failed load tells every requester that asked to hear of failures, also
+// one that asks after the failure: otherwise that requester waits for ever
+// on an entry that will never load.
+TEST_F(AssetCache, ARequestAfterAFailedLoadHearsOfTheFailure) {
+  engine::LogCapture log;
+  int failures = 0;
+  auto onLoaded = [](const std::shared_ptr<TextAsset>&) {};
+  auto onFailed = [&](const std::string&) { ++failures; };
+  cache->Request<TextAsset>("Assets/missing.json", onLoaded, onFailed);
+  Settle();
+  ASSERT_EQ(failures, 1);
+
+  cache->Request<TextAsset>("Assets/missing.json", onLoaded, onFailed);
+  Settle();
+  EXPECT_EQ(failures, 2) << "the second requester is never answered";
+}

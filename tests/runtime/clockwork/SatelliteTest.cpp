@@ -103,3 +103,27 @@ TEST_F(Clock, AJumpOfTheDevicesClockWhileRunningSynchronisesAgainAndTimeGoesOnFr
   EXPECT_TRUE(clock->Available());
   EXPECT_EQ(provider->syncs, 2);
 }
+
+// A short loss of reachability while a synchronisation is in flight cancels
+// its continuation; regaining reachability must then start a fresh
+// synchronisation, so that the clock becomes available again without the
+// player having to leave the app.
+TEST_F(Clock, RegainingTheConnectionDuringACancelledSynchronisationSynchronisesAgain) {
+  StartClock();
+  Frames(2);
+  ASSERT_EQ(provider->syncs, 1);
+  auto first = provider->pending;  // the first request is still out
+
+  engine::Reachability::SetNetworkOff(true);
+  Frames(1);
+  engine::Reachability::SetNetworkOff(false);
+  Frames(1);
+  EXPECT_EQ(provider->syncs, 2) << "reconnecting started no new synchronisation";
+
+  // The old request answers late: its result belongs to the lost connection.
+  first->SetResult();
+  Frames(1);
+  if (provider->pending != first) provider->Succeed();
+  Frames(1);
+  EXPECT_TRUE(clock->Available()) << "the clock stays unavailable until the app is left and re-entered";
+}

@@ -140,3 +140,25 @@ TEST_F(ProcessRunner, StoppingABackgroundJobCancelsItsTokenAndWaitsForIt) {
   EXPECT_FALSE(completed);
   EXPECT_FALSE(runner->Contains(handle));
 }
+
+// A routine whose own wait is cancelled (by its caller's token, not by the
+// runner) ends like any routine that throws: the process completes once
+// every routine has ended, rather than counting as running for ever.
+TEST_F(ProcessRunner, ARoutineCancelledByItsOwnTokenStillLetsItsProcessComplete) {
+  engine::LogCapture log;
+  engine::CancellationSource source;
+  auto handle = std::make_shared<ProcessHandle>("waits");
+  bool completed = false;
+  runner->Run(
+      handle,
+      [token = source.Token()]() -> engine::Task<> {
+        co_await engine::RealDelay(engine::Seconds{10}, token);
+      },
+      [&] { completed = true; });
+  RunFrames(2);
+  source.Cancel();
+  RunFrames(5);
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(runner->Running(handle));
+  EXPECT_FALSE(runner->Contains(handle));
+}

@@ -203,3 +203,17 @@ TEST(UIFlyExt, SplitsARewardIntoUpToTenParts) {
   EXPECT_EQ(UIFlyItemProcessor::ToParticleAmount(500), 40);
   EXPECT_EQ(UIFlyItemProcessor::ToParticleAmount(5000), 100);
 }
+
+// Before a screen change every running flight lands at once. A run of one
+// flyer (the refill popup's ticket) is completed by the cancel's own count;
+// its flight must still be ended then, not left flying over the next screen.
+TEST_F(Flights, CancelAllLandsTheLastFlyerOfARunAtOnce) {
+  Tally tally;
+  Launch(1, tally);
+  Frames(6);  // spawned and in the air
+  ASSERT_EQ(tally.starts, 1);
+  ASSERT_EQ(pools->Find(&flyer)->ActiveObjects(), 1);
+  fly->CancelAll.Raise();
+  EXPECT_EQ(tally.completes, 1);
+  EXPECT_EQ(pools->Find(&flyer)->ActiveObjects(), 0) << "the flyer is still flying after the cancel";
+}

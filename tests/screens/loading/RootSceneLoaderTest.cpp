@@ -70,21 +70,18 @@ TEST_F(LoadingScreen, TheDotsCycleUntilTheBarIsFull) {
   EXPECT_EQ(seen, (std::set<std::string>{"Loading.", "Loading..", "Loading..."}));
 }
 
-TEST_F(LoadingScreen, AScreenWaitingForWhatNeverComesStillOpensTheGame) {
+TEST_F(LoadingScreen, WaitsForTheSdkHoweverLongItTakes) {
+  // The SDK may be waiting for the player's consent: opening the game before
+  // it would show a level select with nothing behind it.
   engine::LogCapture capture;
   hub.FirstImagesPreloaded = true;
   hub.Initialized = true;
   localization.Inited = true;
-  Run(RootSceneLoader::MaxWait.count() - 1);
-  EXPECT_TRUE(Up()) << "the SDK has not started: the screen waits for it";
-  EXPECT_LT(Fill(), 0.81f);
-  Run(1.5 + 0.2 / RootSceneLoader::Speed);
-  EXPECT_FLOAT_EQ(loader->displayedProgress(), 1);
-  EXPECT_EQ(loader->loadingText->text(), "Loading...");
-  EXPECT_EQ(capture.Count("opening the game anyway"), 1);
-  Run(0.6);
-  EXPECT_FALSE(Up()) << "half a second after the bar is full";
-  EXPECT_TRUE(loader->Loaded());
+  Run(10 * 60);
+  EXPECT_TRUE(Up());
+  EXPECT_LT(Fill(), 0.81f) << "the SDK's share stays open";
+  EXPECT_FALSE(loader->Loaded());
+  EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace
