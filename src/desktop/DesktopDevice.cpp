@@ -3,6 +3,7 @@
 #include "desktop/LinkOpener.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -27,6 +28,14 @@ std::string OperatingSystemDescription() {
   return std::string(name.sysname) + " " + name.release + " " + name.machine;
 }
 
+std::string DesktopDevice::IdentifierOf(const std::filesystem::path& dataDirectory) {
+  // One per data directory, stable across runs; the path itself (a user
+  // name, say) never leaves the machine in the events that carry it.
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : dataDirectory.string()) hash = (hash ^ c) * 1099511628211ull;
+  return fmt::format("desktop-{:016x}", hash);
+}
+
 DesktopDevice::DesktopDevice(std::filesystem::path dataDirectory, SDL_Window* window)
     : _dataDirectory(std::move(dataDirectory)), _window(window) {}
 
@@ -36,7 +45,7 @@ engine::DeviceSpecs DesktopDevice::Specs() {
   d.operatingSystem = OperatingSystemDescription();
   d.systemMemoryMB = SDL_GetSystemRAM();
   d.graphicsDeviceName = graphicsDeviceName;
-  d.uniqueIdentifier = "desktop-" + _dataDirectory.string();
+  d.uniqueIdentifier = IdentifierOf(_dataDirectory);
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return d;
   int display = _window ? SDL_GetWindowDisplayIndex(_window) : 0;
   if (display < 0) display = 0;

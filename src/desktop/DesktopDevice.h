@@ -17,6 +17,8 @@ class DesktopDevice final : public engine::DevicePort {
   DesktopDevice(std::filesystem::path dataDirectory, SDL_Window* window);
 
   [[nodiscard]] engine::DeviceSpecs Specs() override;
+  // The device's identifier: a hash of the data directory, never its path.
+  [[nodiscard]] static std::string IdentifierOf(const std::filesystem::path& dataDirectory);
   // The user's preferred locale: "pt-BR", or "en" when nothing says.
   [[nodiscard]] std::string LocaleName() override;
   [[nodiscard]] glm::ivec4 VisibleDisplayFrame() override;

@@ -34,6 +34,12 @@ TEST(DesktopDevice, DescribesADesktopWithTheSystemsNameAndTheUsersLanguage) {
   EXPECT_EQ(description.operatingSystem.rfind("Linux ", 0), 0u) << description.operatingSystem;
   EXPECT_GT(description.systemMemoryMB, 0);
   EXPECT_EQ(device.KeyboardHeight(), 0);
+  // One identifier per data directory, which never carries its path.
+  auto directory = test::TempDir();
+  auto id = DesktopDevice(directory, nullptr).Specs().uniqueIdentifier;
+  EXPECT_EQ(id, DesktopDevice(directory, nullptr).Specs().uniqueIdentifier);
+  EXPECT_NE(id, description.uniqueIdentifier);
+  EXPECT_EQ(id.find(directory.filename().string()), std::string::npos) << id;
 
   unsetenv("LANGUAGE");
   setenv("LC_ALL", "pt_BR.UTF-8", 1);
