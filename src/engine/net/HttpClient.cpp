@@ -48,8 +48,9 @@ Task<HttpResponse> HttpClient::Post(std::string url, std::string body, std::stri
 Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token) const {
   for (const auto& [name, value] : defaultHeaders) {
     if (!request.withDefaultHeaders) break;
-    bool overridden = std::any_of(request.headers.begin(), request.headers.end(),
-                                  [&](const auto& header) { return SameName(header.first, name); });
+    bool overridden =
+        std::any_of(request.headers.begin(), request.headers.end(),
+                    [&name = name](const auto& header) { return SameName(header.first, name); });
     if (!overridden) request.headers.emplace_back(name, value);
   }
   return HttpService::Send(std::move(request), std::move(token));
