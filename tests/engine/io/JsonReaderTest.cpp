@@ -112,6 +112,8 @@ TEST(JsonRecords, WrongTypesAndRangesAreErrorsThatNameThePath) {
       {R"({"Jobs": [{"startTime": 1}]})", "at Jobs[0].id: is required"},
       {R"([1, 2])", "expected an object, found an array"},
       {R"({"LevelIndex": 1,})", "not valid JSON"},
+      // A number beyond any double is the text's fault too, not the reader's.
+      {R"({"Volume": 1e999})", "not valid JSON: number overflow"},
   };
   for (const auto& c : cases) {
     try {
