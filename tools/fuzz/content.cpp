@@ -80,22 +80,25 @@ void Levels(std::string_view text) {
   } catch (const engine::JsonError&) {
     return;
   }
-  if (LevelsData::LevelDataLoader::Check(levels, Catalogue())) return;
-  // A list that passes can be played: every level has a topic of the
-  // catalogue and something to compose.
-  FUZZ_CHECK(!levels.Levels.empty());
-  LevelsData::ThemeMainImagesParser themes;
-  themes.Load(kThemes);
+  // A list passes when, and only when, every level names topics of the
+  // catalogue alone and asks for something to compose.
+  bool fit = !levels.Levels.empty();
   for (const auto& level : levels.Levels) {
-    FUZZ_CHECK(!level.Topics.empty());
     long long budget = 0;
     for (const auto& [key, selection] : level.Topics) {
-      FUZZ_CHECK(Catalogue().TryGetTopic(key));
+      fit = fit && Catalogue().TryGetTopic(key);
       budget += std::max(selection.Count, 0);
     }
-    FUZZ_CHECK(budget > 0);
-    if (!level.NewTopic.empty()) (void)themes.TryGetPath(level.NewTopic);
+    fit = fit && budget > 0;
   }
+  const bool passed = !LevelsData::LevelDataLoader::Check(levels, Catalogue());
+  FUZZ_CHECK(passed == fit);
+  if (!passed) return;
+  // The level select shows each new topic's picture.
+  LevelsData::ThemeMainImagesParser themes;
+  themes.Load(kThemes);
+  for (const auto& level : levels.Levels)
+    if (!level.NewTopic.empty()) (void)themes.TryGetPath(level.NewTopic);
 }
 
 void Themes(std::string_view text) {
