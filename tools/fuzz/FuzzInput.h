@@ -50,6 +50,12 @@ inline const std::filesystem::path& DataFolder() {
     auto path = std::filesystem::temp_directory_path() / ("quibbel-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     engine::DataDirectory::Set(path);
+    // Removed at exit through a copy that outlives the statics.
+    static const auto* leftover = new std::filesystem::path(path);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(*leftover, ignored);
+    });
     return path;
   }();
   return folder;

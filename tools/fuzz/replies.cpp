@@ -1,11 +1,14 @@
 // The publisher's server replies, fed to the readers that take their bodies:
 // '0' the game clock's "/info" reply, '1' the SDK's own "/info" reply, '2'
-// the configuration endpoint's reply. A body that does not read is refused
-// (an exception for the clock's synchronisation to report, -1 with an error
-// logged, nothing with the reason) and never yields a value out of range.
+// the configuration endpoint's reply, '3' a downloaded cross-promotion icon,
+// whose size is read from its header before it is kept. A body that does not
+// read is refused (an exception for the clock's synchronisation to report,
+// -1 with an error logged, nothing with the reason) and never yields a value
+// out of range.
 #include "FuzzInput.h"
 
 #include "runtime/clockwork/VantikDateTimeProvider.h"
+#include "sdk/promo/PictureSize.h"
 #include "sdk/remote/VantikRemoteConfig.h"
 #include "sdk/time/VantikServerManager.h"
 
@@ -35,20 +38,28 @@ void ConfigReply(std::string_view body) {
   FUZZ_CHECK(reply.has_value() == error.empty());
 }
 
+void IconBytes(std::string_view bytes) {
+  if (auto size = VantikSpace::PictureSize(bytes))
+    FUZZ_CHECK(size->x >= 1 && size->y >= 1 && size->x <= (1 << 30) && size->y <= (1 << 30));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Begin();
   std::string_view input = fuzz::Text(data, size);
-  switch (fuzz::Pick(input, 3)) {
+  switch (fuzz::Pick(input, 4)) {
     case 0:
       ClockReply(input);
       break;
     case 1:
       SdkTimeReply(input);
       break;
-    default:
+    case 2:
       ConfigReply(input);
+      break;
+    default:
+      IconBytes(input);
       break;
   }
   return 0;
