@@ -18,7 +18,7 @@ std::vector<Entry>& Listeners() {
 int nextId = 1;
 }  // namespace
 
-void DebugAudio::Emit(AudioLogLevel level, std::string_view message, const std::source_location& where) {
+void DebugAudio::Emit(AudioLogLevel level, std::string_view message, const CallSite& where) {
   if (Listeners().empty()) return;
   auto text =
       FormatMessage(message, where.function_name(), where.file_name(), static_cast<int>(where.line()));
@@ -26,16 +26,16 @@ void DebugAudio::Emit(AudioLogLevel level, std::string_view message, const std::
   for (auto& entry : copy) entry.listener(level, text);
 }
 
-void DebugAudio::Log(std::string_view message, std::source_location where) {
+void DebugAudio::Log(std::string_view message, CallSite where) {
   Emit(AudioLogLevel::Log, message, where);
 }
-void DebugAudio::LogWarning(std::string_view message, std::source_location where) {
+void DebugAudio::LogWarning(std::string_view message, CallSite where) {
   Emit(AudioLogLevel::Warning, message, where);
 }
-void DebugAudio::LogPriorityWarning(std::string_view message, std::source_location where) {
+void DebugAudio::LogPriorityWarning(std::string_view message, CallSite where) {
   Emit(AudioLogLevel::PriorityWarning, message, where);
 }
-void DebugAudio::LogError(std::string_view message, std::source_location where) {
+void DebugAudio::LogError(std::string_view message, CallSite where) {
   Emit(AudioLogLevel::Error, message, where);
 }
 

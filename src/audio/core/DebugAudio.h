@@ -4,13 +4,34 @@
 // still see each message.
 #pragma once
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 namespace ZelmorDurmeckAudio {
 
 enum class AudioLogLevel { Log, Warning, PriorityWarning, Error };
+
+// Where a message was logged from, taken at the call site as
+// std::source_location would be; that one needs a builtin that clang 14
+// lacks with libstdc++ 12, these builtins are in every supported compiler.
+class CallSite {
+ public:
+  static constexpr CallSite Current(const char* file = __builtin_FILE(),
+                                    const char* function = __builtin_FUNCTION(),
+                                    unsigned line = __builtin_LINE()) {
+    return CallSite(file, function, line);
+  }
+  constexpr const char* file_name() const { return _file; }
+  constexpr const char* function_name() const { return _function; }
+  constexpr unsigned line() const { return _line; }
+
+ private:
+  constexpr CallSite(const char* file, const char* function, unsigned line)
+      : _file(file), _function(function), _line(line) {}
+  const char* _file;
+  const char* _function;
+  unsigned _line;
+};
 
 class DebugAudio {
  public:
@@ -20,13 +41,10 @@ class DebugAudio {
   static inline bool ShowWarnings = true;
   static inline bool ShowErrors = true;
 
-  static void Log(std::string_view message, std::source_location where = std::source_location::current());
-  static void LogWarning(std::string_view message,
-                         std::source_location where = std::source_location::current());
-  static void LogPriorityWarning(std::string_view message,
-                                 std::source_location where = std::source_location::current());
-  static void LogError(std::string_view message,
-                       std::source_location where = std::source_location::current());
+  static void Log(std::string_view message, CallSite where = CallSite::Current());
+  static void LogWarning(std::string_view message, CallSite where = CallSite::Current());
+  static void LogPriorityWarning(std::string_view message, CallSite where = CallSite::Current());
+  static void LogError(std::string_view message, CallSite where = CallSite::Current());
   // The message as it stands: call sites are carried for listeners, not printed.
   [[nodiscard]] static std::string FormatMessage(std::string_view message, std::string_view memberName = {},
                                                  std::string_view sourceFilePath = {},
@@ -38,7 +56,7 @@ class DebugAudio {
   static void RemoveListener(int id);
 
  private:
-  static void Emit(AudioLogLevel level, std::string_view message, const std::source_location& where);
+  static void Emit(AudioLogLevel level, std::string_view message, const CallSite& where);
 };
 
 }  // namespace ZelmorDurmeckAudio

@@ -114,7 +114,8 @@ Json JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
   Json value;
   try {
     value = Json::parse(text.begin(), text.end(), limitDepth, true, false);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Syntax errors, and numbers too large for a double ("1e999").
     std::string what = error.what();
     // Drop the library's bracketed prefix; keep the position and the cause.
     if (auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);

@@ -219,8 +219,10 @@ void ReadValue(const Json& in, T& out, const Context& at, const Bounds& bounds) 
       // 3.0 is a whole number written by a writer that knows only doubles.
       double v = in.get<double>();
       if (std::trunc(v) != v) Fail(at, "expected a whole number, found " + FormatNumber(v));
-      if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            v <= static_cast<double>(std::numeric_limits<T>::max())))
+      // The largest value plus one, exactly: the largest of a 64-bit type
+      // rounds up to it as a double, and converting that is undefined.
+      constexpr double past = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+      if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) && v < past))
         Fail(at, FormatNumber(v) + " is out of range");
       out = static_cast<T>(v);
     } else {

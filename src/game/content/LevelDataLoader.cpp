@@ -131,7 +131,7 @@ TopicSelection LevelDataLoader::Parse(const engine::Json& token) {
 std::optional<std::string> LevelDataLoader::Check(const LevelData& data, const Clues::ClueCatalog& catalog) {
   if (data.Levels.empty()) return "the level list has no level";
   for (std::size_t i = 0; i < data.Levels.size(); ++i) {
-    int budget = 0;
+    long long budget = 0;  // a sum of ints, which an int may not hold
     for (const auto& [key, selection] : data.Levels[i].Topics) {
       if (!catalog.TryGetTopic(key))
         return "level " + std::to_string(i + 1) + " names the topic \"" + key +

@@ -12,10 +12,12 @@ void AssetManager::Awake() {
   for (const auto& [type, address] : Data.ItemSpriteAddresses) {
     Request<engine::Sprite>(
         address,
-        [this, type](const std::shared_ptr<engine::Sprite>& sprite) {
+        [this, type = type](const std::shared_ptr<engine::Sprite>& sprite) {
           Data.ItemSprite.push_back({type, sprite});
         },
-        [address](const std::string& error) { engine::Log::Error("No icon at {}: {}", address, error); });
+        [address = address](const std::string& error) {
+          engine::Log::Error("No icon at {}: {}", address, error);
+        });
   }
 }
 

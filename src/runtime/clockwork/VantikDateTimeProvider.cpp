@@ -28,9 +28,14 @@ engine::Task<> VantikDateTimeProvider::Sync() {
     _timeOffset = engine::TimeSpan{0};
     co_return;
   }
+  _serverTime = ReadReply(reply.body);
+  _timeOffset = _serverTime - engine::WallClock::UtcNow();
+}
+
+engine::DateTime VantikDateTimeProvider::ReadReply(std::string_view text) {
   engine::Json body;
   try {
-    body = engine::JsonReader::Parse(reply.body);
+    body = engine::JsonReader::Parse(text);
   } catch (const engine::JsonError& e) {
     throw SyncFailed(std::string("the server time is not JSON: ") + e.what());
   }
@@ -40,8 +45,7 @@ engine::Task<> VantikDateTimeProvider::Sync() {
   if (ts == body.end() || !ts->is_number_integer()) throw SyncFailed("the server time has no ts_int");
   std::int64_t seconds = ts->get<std::int64_t>();
   if (seconds <= 0 || seconds > kLatestUnixSeconds) throw SyncFailed("the server time is out of range");
-  _serverTime = engine::DateTime::FromUnixSeconds(seconds);
-  _timeOffset = _serverTime - engine::WallClock::UtcNow();
+  return engine::DateTime::FromUnixSeconds(seconds);
 }
 
 }  // namespace Quillfox::Clockwork

@@ -7,6 +7,8 @@
 
 #include "engine/net/HttpClient.h"
 
+#include <string_view>
+
 namespace Quillfox::Clockwork {
 
 class VantikDateTimeProvider : public Zelmor::Clockwork::IDateTimeProvider {
@@ -18,6 +20,9 @@ class VantikDateTimeProvider : public Zelmor::Clockwork::IDateTimeProvider {
 
   engine::DateTime Now() const override { return engine::WallClock::UtcNow() + _timeOffset; }
   engine::Task<> Sync() override;
+  // The server's time in the body of a successful reply. Throws
+  // std::runtime_error when the body holds no time that can be used.
+  [[nodiscard]] static engine::DateTime ReadReply(std::string_view body);
 
   const std::string URL;
 

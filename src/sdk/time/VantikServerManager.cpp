@@ -13,11 +13,15 @@ engine::Task<std::int32_t> VantikServerManager::GetServerTime() {
   client.timeout = Timeout;
   engine::HttpResponse reply = co_await client.Get(BackendAddress("/info"));
   if (reply.error != engine::HttpError::None || reply.status != 200) co_return -1;
+  co_return ReadReply(reply.body);
+}
+
+std::int32_t VantikServerManager::ReadReply(std::string_view body) {
   try {
-    co_return engine::JsonReader::Read<VantikServerTime>(reply.body).ts_int;
+    return engine::JsonReader::Read<VantikServerTime>(body).ts_int;
   } catch (const engine::JsonError& e) {
     engine::Log::Error("Error parsing server response: {}", e.what());
-    co_return -1;
+    return -1;
   }
 }
 

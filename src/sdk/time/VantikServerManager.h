@@ -6,6 +6,7 @@
 #include "engine/task/Task.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace VantikSpace {
 
@@ -24,6 +25,8 @@ class VantikServerManager {
   // Unix seconds from the server, or -1 for a failed, timed-out or
   // unreadable reply (an unreadable one is logged). Never holds the frame loop.
   [[nodiscard]] static engine::Task<std::int32_t> GetServerTime();
+  // The time in the body of a 200 reply, or -1 (logged) when it does not read.
+  [[nodiscard]] static std::int32_t ReadReply(std::string_view body);
 };
 
 }  // namespace VantikSpace

@@ -110,8 +110,12 @@ TEST(JsonRecords, WrongTypesAndRangesAreErrorsThatNameThePath) {
       {R"({"TopicsUsed": {"cats": "x"}})", "at TopicsUsed.cats: expected a whole number, found a string"},
       {R"({"Jobs": [{"id": "a"}, {"id": 5}]})", "at Jobs[1].id: expected a string, found the number 5"},
       {R"({"Jobs": [{"startTime": 1}]})", "at Jobs[0].id: is required"},
+      // 2^63 written as a float: one past the largest 64-bit whole number.
+      {R"({"Jobs": [{"id": "a", "startTime": 9223372036854775808.0}]})", "at Jobs[0].startTime: 9"},
       {R"([1, 2])", "expected an object, found an array"},
       {R"({"LevelIndex": 1,})", "not valid JSON"},
+      // A number beyond any double is the text's fault too, not the reader's.
+      {R"({"Volume": 1e999})", "not valid JSON: number overflow"},
   };
   for (const auto& c : cases) {
     try {

@@ -211,6 +211,11 @@ TEST(ContentReaders, MalformedLevelListsFail_AndUnplayableOnesAreNamed) {
       catalog);
   ASSERT_TRUE(nothing);
   EXPECT_EQ(*nothing, "level 2 asks for no stage of any topic");
+  // Budgets whose sum passes the largest int are still something to compose.
+  catalog = CluesLoader().Load(R"({"fruit": [], "food": [], "sealife": []})");
+  const char* huge = R"({"levelData": {"1": {"topics": {"fruit": 2147483647, "food": 2147483647,
+                                                         "sealife": 2}}}})";
+  EXPECT_EQ(LevelDataLoader::Check(loader.Load(huge), catalog), std::nullopt);
 }
 
 TEST(ContentReaders, TheThemeTableKeysByNormalisedTopic) {
