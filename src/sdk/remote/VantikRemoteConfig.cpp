@@ -51,8 +51,8 @@ engine::JsonReadOptions VantikRemoteConfig::ReaderOptions() {
   return options;
 }
 
-std::string VantikRemoteConfig::StoredCopyName(const std::string& gameId, const std::string& localVersion) {
-  return "GameConfig_" + gameId + "_" + localVersion;
+std::string VantikRemoteConfig::StoredCopyName(const std::string& gameId, const std::string& appVersion) {
+  return "GameConfig_" + gameId + "_" + appVersion;
 }
 
 engine::Task<> VantikRemoteConfig::RemoteConfigRoutine() {
@@ -67,17 +67,7 @@ engine::Task<> VantikRemoteConfig::RemoteConfigRoutine() {
       [&](std::string error) { firstError = std::move(error); });
 
   std::optional<RemoteConfigResponse> response;
-  if (firstReply) {
-    try {
-      auto json = engine::JsonReader::Parse(*firstReply);
-      if (!json.is_object()) throw engine::JsonError("", "the reply is not a JSON object");
-      response.emplace();
-      engine::JsonReader::FromJson(json, *response, ReaderOptions());
-    } catch (const engine::JsonError& e) {
-      firstError = std::string("the reply does not read: ") + e.what();
-      response.reset();
-    }
-  }
+  if (firstReply) response = ReadConfigReply(*firstReply, firstError);
   if (!response) {
     engine::Log::Error("[REMOTECONFIG] 1st remote config error: {}", RedactBackend(firstError));
     engine::Log::Warning("Problem with getting 1st remote config.");
@@ -121,6 +111,20 @@ engine::Task<> VantikRemoteConfig::RemoteConfigRoutine() {
   ParseAttributionLevelEndTokens();
   EmbedConfig(*documentText, gameId);
   initialized = true;
+}
+
+std::optional<RemoteConfigResponse> VantikRemoteConfig::ReadConfigReply(std::string_view body,
+                                                                        std::string& error) {
+  try {
+    auto json = engine::JsonReader::Parse(body);
+    if (!json.is_object()) throw engine::JsonError("", "the reply is not a JSON object");
+    RemoteConfigResponse response;
+    engine::JsonReader::FromJson(json, response, ReaderOptions());
+    return response;
+  } catch (const engine::JsonError& e) {
+    error = std::string("the reply does not read: ") + e.what();
+    return std::nullopt;
+  }
 }
 
 void VantikRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const std::string& localVersion) {

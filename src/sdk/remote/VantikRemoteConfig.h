@@ -10,7 +10,9 @@
 #include "sdk/remote/VantikRemoteJSONConfig.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VantikSpace {
@@ -50,17 +52,20 @@ class VantikRemoteConfig {
   static engine::Task<> GetRemoteConfig(std::string url, bool useAuth,
                                         std::function<void(std::string)> onSuccess,
                                         std::function<void(std::string)> onError);
+  // The configuration endpoint's reply, or nothing with `error` saying why.
+  [[nodiscard]] static std::optional<RemoteConfigResponse> ReadConfigReply(std::string_view body,
+                                                                           std::string& error);
   // Caches the document's text, replacing the cached copy whole.
   static void EmbedConfig(const std::string& jsonString, const std::string& gameId);
   // Applies a parsed document (a JSON object); returns it as read.
   static VantikRemoteJSONConfig ApplyDocument(const engine::Json& document);
 
   // Timing tiers.
-  static void UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
+  static void UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& adsGameRemoteCountries,
                                         const std::string& adsLocalCountry);
-  static void UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
+  static void UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& adsGameRemoteCampaigns,
                                          const std::string& searchInCampaign);
-  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& tier);
+  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& adsAdditionalTimeSettings);
 
   static void ParseAttributionLevelEndTokens();
   [[nodiscard]] static const std::vector<AttributionLevelEndTokens>& GetParsedTokens() {
@@ -72,7 +77,7 @@ class VantikRemoteConfig {
   [[nodiscard]] static bool IsNotUserConsentSet() { return IsGdprEnabled() && IsGdprForEurope(); }
 
   // "GameConfig_<gameId>_<version>": the cache file and the built-in text.
-  [[nodiscard]] static std::string StoredCopyName(const std::string& gameId, const std::string& localVersion);
+  [[nodiscard]] static std::string StoredCopyName(const std::string& gameId, const std::string& appVersion);
   // How the SDK reads documents: keys exactly or ignoring case, a member
   // that cannot be read logged and skipped.
   [[nodiscard]] static engine::JsonReadOptions ReaderOptions();
