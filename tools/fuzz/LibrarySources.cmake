@@ -81,6 +81,7 @@ set(QUIBBEL_FUZZ_LIBRARY_SOURCES
   ${PROJECT_SOURCE_DIR}/src/game/localization/font/LanguageFontLoader.cpp
   ${PROJECT_SOURCE_DIR}/src/game/publishing/RemoteGameConfig.cpp
   ${PROJECT_SOURCE_DIR}/src/game/publishing/VantikConfig.cpp
+  ${PROJECT_SOURCE_DIR}/src/game/setup/GameSetupHandler.cpp
   ${PROJECT_SOURCE_DIR}/src/game/storage/ClueUsageTracker.cpp
   ${PROJECT_SOURCE_DIR}/src/game/storage/GlobalSave.cpp
   ${PROJECT_SOURCE_DIR}/src/game/storage/PickedClueUsageTracker.cpp
