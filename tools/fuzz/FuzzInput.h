@@ -5,6 +5,7 @@
 #pragma once
 #include "engine/core/Log.h"
 #include "engine/io/DataDirectory.h"
+#include "engine/io/JsonReader.h"
 
 #include <unistd.h>
 #include <cstdint>
@@ -94,6 +95,25 @@ inline std::size_t Pick(std::string_view& input, std::size_t choices) {
 [[noreturn]] inline void Fail(const char* what, const char* file, int line) {
   std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", file, line, what);
   std::abort();
+}
+
+// Whether `text` reads as a JSON object.
+inline bool ReadsAsObject(std::string_view text) {
+  try {
+    return engine::JsonReader::Parse(text).is_object();
+  } catch (const engine::JsonError&) {
+    return false;
+  }
+}
+
+// Whether `text` is what a stored record reads as at all: blank, null or an object.
+inline bool ReadsAsRecord(std::string_view text) {
+  try {
+    auto json = engine::JsonReader::Parse(text);
+    return json.is_null() || json.is_object();
+  } catch (const engine::JsonError&) {
+    return false;
+  }
 }
 
 }  // namespace fuzz

@@ -17,14 +17,6 @@ using VantikSpace::VantikRemoteConfig;
 
 constexpr const char* kVersion = "1.0.0";
 
-bool ReadsAsObject(std::string_view text) {
-  try {
-    return engine::JsonReader::Parse(text).is_object();
-  } catch (const engine::JsonError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(c.TicketsRefreshTime >= 1 && c.TicketsRefreshTime <= RemoteGameConfig::MaxTicketsRefreshTime);
   FUZZ_CHECK(c.CoinsPerLevel >= 0 && c.CoinsPerLevel <= RemoteGameConfig::MaxCoinsPerLevel);
 
-  if (!input.empty() && !ReadsAsObject(input)) {
+  if (!input.empty() && !fuzz::ReadsAsObject(input)) {
     // Not a document: nothing of it is applied.
     FUZZ_CHECK(fuzz::Logged().errors > 0);
     FUZZ_CHECK(engine::JsonWriter::Write(c) == engine::JsonWriter::Write(RemoteGameConfig{}));

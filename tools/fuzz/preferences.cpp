@@ -17,23 +17,6 @@
 
 namespace {
 
-bool ReadsAsStore(std::string_view text) {
-  try {
-    auto json = engine::JsonReader::Parse(text);
-    return json.is_null() || json.is_object();
-  } catch (const engine::JsonError&) {
-    return false;
-  }
-}
-
-bool ReadsAsObject(std::string_view text) {
-  try {
-    return engine::JsonReader::Parse(text).is_object();
-  } catch (const engine::JsonError&) {
-    return false;
-  }
-}
-
 void OlderSettings(std::string_view text) {
   using VantikSpace::VantikSettings;
   fuzz::RemoveFile(engine::Preferences::FileName);
@@ -41,7 +24,7 @@ void OlderSettings(std::string_view text) {
   fuzz::PutFile(VantikSettings::FileName, text);
   VantikSettings::LoadSettings();
   const bool moved = engine::Preferences::HasKey(VantikSpace::PreferenceKeys::DeviceId);
-  if (!ReadsAsObject(text)) FUZZ_CHECK(!moved);
+  if (!fuzz::ReadsAsObject(text)) FUZZ_CHECK(!moved);
   if (fuzz::Logged().Saw("Error loading settings")) FUZZ_CHECK(!moved);
   engine::Preferences::Close();
 }
@@ -68,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PutFile(engine::Preferences::FileName, text);
   const bool known = engine::Preferences::HasKey("Music");  // the first use reads the file
   const int warnings = fuzz::Logged().warnings;
-  const bool readable = ReadsAsStore(text);
+  const bool readable = fuzz::ReadsAsRecord(text);
   if (!readable) FUZZ_CHECK(warnings > 0 && !known);
 
   if (readable) {

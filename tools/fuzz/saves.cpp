@@ -21,27 +21,9 @@ namespace {
 
 using namespace Quibbel;
 
-// Whether `text` is what SaveFile reads as a record at all: blank, null or an object.
-bool ReadsAsRecord(std::string_view text) {
-  try {
-    auto json = engine::JsonReader::Parse(text);
-    return json.is_null() || json.is_object();
-  } catch (const engine::JsonError&) {
-    return false;
-  }
-}
-
-bool ReadsAsObject(std::string_view text) {
-  try {
-    return engine::JsonReader::Parse(text).is_object();
-  } catch (const engine::JsonError&) {
-    return false;
-  }
-}
-
 template <class Save, class Entry>
 void CheckDamagedGivesDefaults(std::string_view text, const Save& save, const Entry& defaults) {
-  if (ReadsAsRecord(text)) return;
+  if (fuzz::ReadsAsRecord(text)) return;
   FUZZ_CHECK(engine::JsonWriter::Write(save.Data) == engine::JsonWriter::Write(defaults));
   FUZZ_CHECK(fuzz::Logged().warnings > 0);
 }
@@ -104,7 +86,7 @@ void Usage(std::string_view text) {
   fuzz::PutFile(Tracker::FileName, text);
   Tracker tracker;
   tracker.Load();
-  if (!ReadsAsObject(text)) FUZZ_CHECK(fuzz::Logged().errors > 0);
+  if (!fuzz::ReadsAsObject(text)) FUZZ_CHECK(fuzz::Logged().errors > 0);
   if (fuzz::Logged().errors > 0) FUZZ_CHECK(tracker.Data.empty());
 }
 

@@ -128,7 +128,8 @@ TopicSelection LevelDataLoader::Parse(const engine::Json& token) {
   return TopicSelection{*count, star};
 }
 
-std::optional<std::string> LevelDataLoader::Check(const LevelData& data, const Clues::ClueCatalog& catalog) {
+std::optional<std::string> LevelDataLoader::Check(const LevelData& data, const Clues::ClueCatalog& catalog,
+                                                  const std::function<int(int)>& cluesAsked) {
   if (data.Levels.empty()) return "the level list has no level";
   for (std::size_t i = 0; i < data.Levels.size(); ++i) {
     long long budget = 0;  // a sum of ints, which an int may not hold
@@ -140,6 +141,14 @@ std::optional<std::string> LevelDataLoader::Check(const LevelData& data, const C
     }
     // Such a level could never be composed, and the list is cached.
     if (budget == 0) return "level " + std::to_string(i + 1) + " asks for no stage of any topic";
+    // A level whose budgets run out before its last stage would send the
+    // player back to the level select at that stage on every try.
+    if (cluesAsked) {
+      const int asked = cluesAsked(static_cast<int>(i));
+      if (budget < asked)
+        return "level " + std::to_string(i + 1) + " holds " + std::to_string(budget) +
+               " clues in its topics, where its stages ask for " + std::to_string(asked);
+    }
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/io/JsonReader.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,13 @@ class LevelDataLoader {
   [[nodiscard]] static TopicSelection Parse(const engine::Json& token);
 
   // Why a list that did parse cannot be played with `catalog`: it has no
-  // level, or a level names a topic the catalogue lacks. Nothing when it is
-  // fit. The data hub falls back to the built-in list on either.
+  // level, a level names a topic the catalogue lacks, or a level's budgets
+  // hold fewer clues than `cluesAsked(levelIndex)` (when given) says its
+  // stages ask for. Nothing when it is fit. The data hub falls back to the
+  // built-in list on any of these.
   [[nodiscard]] static std::optional<std::string> Check(const LevelData& data,
-                                                        const Clues::ClueCatalog& catalog);
+                                                        const Clues::ClueCatalog& catalog,
+                                                        const std::function<int(int)>& cluesAsked = {});
 };
 
 }  // namespace Quibbel::LevelsData

@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <regex>
 
 namespace Quibbel::Core {
@@ -266,20 +265,12 @@ engine::Task<> GameDataLoaderService::LoadLevelDataAsync(engine::CancellationTok
 
 void GameDataLoaderService::ApplyLevelText(const std::string& text, bool remote) {
   auto parsed = std::make_unique<LevelsData::LevelData>(_levelDataLoader->Load(text));
-  if (auto unfit = LevelsData::LevelDataLoader::Check(*parsed, *ClueCatalog))
-    throw std::runtime_error(*unfit);
-  // A level whose budgets run out before its last stage would send the
-  // player back to the level select at that stage on every try.
   const Game::LevelStageService stages;
-  for (std::size_t i = 0; i < parsed->Levels.size(); ++i) {
-    std::int64_t budget = 0;
-    for (const auto& [topic, selection] : parsed->Levels[i].Topics) budget += std::max(selection.Count, 0);
-    const int level = static_cast<int>(i);
-    const int asked = Game::GameSetupHandler::CluesAsked(level, stages.GetStageCount(level));
-    if (budget < asked)
-      throw std::runtime_error("level " + std::to_string(i + 1) + " holds " + std::to_string(budget) +
-                               " clues in its topics, where its stages ask for " + std::to_string(asked));
-  }
+  auto cluesAsked = [&stages](int level) {
+    return Game::GameSetupHandler::CluesAsked(level, stages.GetStageCount(level));
+  };
+  if (auto unfit = LevelsData::LevelDataLoader::Check(*parsed, *ClueCatalog, cluesAsked))
+    throw std::runtime_error(*unfit);
   (void)remote;
   LevelData = std::move(parsed);
 }
