@@ -7,7 +7,9 @@ if(QUIBBEL_WERROR)
   target_compile_options(quibbel_options INTERFACE -Werror)
 endif()
 if(QUIBBEL_SANITIZE)
-  target_compile_options(quibbel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1: the sanitizers' checks stay whole, and the long random-play runs and
+  # the play-through tests run several times faster than unoptimised.
+  target_compile_options(quibbel_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(quibbel_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(QUIBBEL_TSAN)
