@@ -183,18 +183,22 @@ TEST(Baker, RedoesOnlyWhatChangedAndRemovesWhatIsNoLongerMade) {
     return baker.Run(2);
   };
 
-  auto first = run({job("a.txt", 1), job("b.txt", 2)});
-  EXPECT_EQ(first.ran, 2);
-  auto second = run({job("a.txt", 1), job("b.txt", 2)});
+  auto first = run({job("a.txt", 1), job("gone/deep/b.txt", 2), job("kept/d.txt", 4), job("kept/e.txt", 5)});
+  EXPECT_EQ(first.ran, 4);
+  auto second = run({job("a.txt", 1), job("gone/deep/b.txt", 2), job("kept/d.txt", 4), job("kept/e.txt", 5)});
   EXPECT_EQ(second.ran, 0);
-  EXPECT_EQ(second.skipped, 2);
+  EXPECT_EQ(second.skipped, 4);
 
-  // a changes, b is no longer wanted, c fails.
-  auto third = run({job("a.txt", 7), job("c.txt", 3, true)});
+  // a changes, b and e are no longer wanted, c fails. b's folders, left
+  // empty, go with it (as a removed topic's); e's folder still holds d.
+  auto third = run({job("a.txt", 7), job("c.txt", 3, true), job("kept/d.txt", 4)});
   EXPECT_EQ(third.ran, 1);
-  EXPECT_EQ(third.removed, 1);
+  EXPECT_EQ(third.removed, 2);
   EXPECT_THAT(third.errors, ElementsAre("source of c.txt: broken"));
-  EXPECT_FALSE(std::filesystem::exists(paths.out / "b.txt"));
+  EXPECT_FALSE(std::filesystem::exists(paths.out / "gone"));
+  EXPECT_FALSE(std::filesystem::exists(paths.out / "kept/e.txt"));
+  EXPECT_TRUE(std::filesystem::exists(paths.out / "kept/d.txt"));
+  EXPECT_TRUE(std::filesystem::exists(paths.out));
 
   // A failed job is tried again; a file deleted by hand is made again.
   std::filesystem::remove(paths.out / "a.txt");

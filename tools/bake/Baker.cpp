@@ -100,7 +100,16 @@ BakeReport Baker::Run(unsigned threads) {
   std::set<std::string> wanted;
   for (const Job& job : _jobs) wanted.insert(job.outputs.begin(), job.outputs.end());
   for (const auto& [file, hash] : oldStamps) {
-    if (!wanted.count(file) && std::filesystem::remove(Out(file))) ++report.removed;
+    if (wanted.count(file) || !std::filesystem::remove(Out(file))) continue;
+    ++report.removed;
+    // The folders it leaves empty go too (a removed topic's pictures), up to
+    // the output folder itself.
+    std::error_code error;
+    for (auto folder = Out(file).parent_path();
+         folder != _paths.out && folder.has_relative_path() && std::filesystem::is_empty(folder, error);
+         folder = folder.parent_path()) {
+      if (!std::filesystem::remove(folder, error)) break;
+    }
   }
 
   Json stamps = Json::object();
