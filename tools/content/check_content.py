@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Checks the game's content files against each other and against the rules
-that make a board playable. Exits non-zero and names the file and entry at
-fault when something is wrong; long clues are only warned about.
+"""Checks the game's content files against each other and against what the
+game needs to play them, before a build. Exits non-zero and names the file
+and entry at fault when something is wrong; what the game plays all the same
+(a small topic, a long clue) is only warned about. Repeated clues, clues that
+name their picture and the fonts are the content test's (content_tests).
 
   check_content.py            (run from anywhere; reads the repository's assets/)
 
@@ -9,16 +11,18 @@ What it checks:
 - every clue catalogue (assets/clues/<lang>.json): topics are written as
   normalised keys; every record has a name, a picture and prompts whose first
   member holds "easy" and "hard" lists; names are lower-case ASCII and unique
-  across topics; pictures are unique and listed in the picture table
-- the English catalogue: at least two easy and two hard clues per picture, no
-  clue longer than 60 characters (warned above 45), no clue repeated, no clue
-  containing its own picture's name; every topic big enough for the largest
-  board
+  across topics; pictures are unique in their topic
+- the picture table (assets/clues/pictures.json): flat, objects with an
+  "icon", or either grouped; a picture it does not name is drawn by the icon
+  named like its file. With node_modules/ installed, every icon exists.
+- the English catalogue: warns of a topic smaller than the largest board, a
+  picture with fewer than two easy or hard clues, a clue over 45 characters
 - other languages: the same topics, records and clue counts as English
 - the theme table: one picture per topic of the level list, each a picture of
   that topic
-- the level list: numbered levels, known topics, budgets that cover every
-  stage, and a title string for every topic
+- the level list: numbered levels, known topics, budgets that hold the clues
+  every stage of the level asks for (as the game refuses a list that does
+  not), and a title string for every topic
 """
 
 import json
@@ -32,6 +36,7 @@ ASSETS = os.path.join(ROOT, "assets")
 LARGEST_BOARD = 15           # pictures on the board of a five-stage level's last stages
 TUTORIAL_CLUES = [1, 2, 3]   # clues asked per stage of the first level
 LEVEL_CLUES = [3, 3, 3, 3, 3]
+ICONS = os.path.join(ROOT, "node_modules", "@iconify-json", "noto", "icons.json")
 NAME = re.compile(r"^[a-z][a-z0-9]*$")
 
 errors = []
@@ -58,7 +63,55 @@ def prompts_of(record):
     return next(iter(prompts.values()))
 
 
-def check_catalogue(path, pictures):
+def picture_key(img):
+    """The picture's key as the game builds its address: a leading "12. "
+    style number dropped, backslashes turned into slashes."""
+    key = img.replace("\\", "/")
+    return re.sub(r"^[0-9]+\. ", "", key)
+
+
+def picture_stem(img):
+    return os.path.splitext(os.path.basename(picture_key(img)))[0]
+
+
+def load_icon_table(path):
+    """Picture name to icon name; the table may be flat, give objects with an
+    "icon", or group either (two levels at most)."""
+    where = os.path.relpath(path, ROOT)
+    table = {}
+    if not os.path.exists(path):
+        return table
+
+    def collect(node, depth):
+        if depth > 2:
+            error(where, "nested too deeply")
+            return
+        for key, value in node.items():
+            if isinstance(value, str):
+                table[key] = value
+            elif isinstance(value, dict) and isinstance(value.get("icon"), str):
+                table[key] = value["icon"]
+            elif isinstance(value, dict):
+                collect(value, depth + 1)
+            else:
+                error(where, f"'{key}' is neither an icon name nor a group of them")
+
+    doc = load(path)
+    if not isinstance(doc, dict):
+        error(where, "not an object")
+    else:
+        collect(doc, 0)
+    return table
+
+
+def icon_for(table, img):
+    for key in (img, picture_key(img), picture_stem(img)):
+        if key in table:
+            return table[key]
+    return picture_stem(img)
+
+
+def check_catalogue(path, pictures, icons):
     catalogue = load(path)
     where = os.path.relpath(path, ROOT)
     names = {}
@@ -85,8 +138,10 @@ def check_catalogue(path, pictures):
                 error(at, f"picture {img} used twice in the topic")
             else:
                 imgs.add(img)
-                if img not in pictures:
-                    error(at, f"picture {img} is not in the picture table")
+                icon = icon_for(pictures, img)
+                if icons is not None and icon not in icons:
+                    error(at, f"picture {img} is drawn by the icon '{icon}', which the icon set "
+                              "lacks (name the right one in clues/pictures.json)")
             lang = prompts_of(record)
             if lang is None:
                 error(at, "prompts missing or empty")
@@ -99,42 +154,29 @@ def check_catalogue(path, pictures):
     return catalogue
 
 
-def answer_pattern(name):
-    return re.compile(r"\b" + re.escape(name) + r"(s|es)?\b", re.IGNORECASE)
-
-
 def check_english(catalogue):
     where = "assets/clues/en.json"
-    seen = {}
     for topic, records in catalogue.items():
         if len(records) < LARGEST_BOARD:
-            error(where, f"topic '{topic}' has {len(records)} pictures, a board needs "
-                         f"{LARGEST_BOARD}")
+            warnings.append(f"{where}: topic '{topic}' has {len(records)} pictures and plays on "
+                            f"boards smaller than the largest ({LARGEST_BOARD})")
         for record in records:
             lang = prompts_of(record) or {}
             at = f"{where} {topic}/{record.get('name')}"
-            own = answer_pattern(record.get("name", ""))
             for difficulty in ("easy", "hard"):
                 clues = lang.get(difficulty) or []
                 if len(clues) < 2:
-                    error(at, f"needs at least 2 {difficulty} clues, has {len(clues)}")
+                    warnings.append(f"{at}: {len(clues)} {difficulty} clues, where the shipped "
+                                    "pictures have two or more")
                 for clue in clues:
-                    if len(clue) > 60:
-                        error(at, f"clue longer than 60 characters: '{clue}'")
-                    elif len(clue) > 45:
+                    if len(clue) > 45:
                         warnings.append(f"{at}: clue of {len(clue)} characters: '{clue}'")
-                    if own.search(clue):
-                        error(at, f"clue names its own picture: '{clue}'")
-                    key = clue.lower()
-                    if key in seen:
-                        error(at, f"clue also used by {seen[key]}: '{clue}'")
-                    seen[key] = f"{topic}/{record.get('name')}"
 
 
 def check_translation(path, english):
     where = os.path.relpath(path, ROOT)
     other = load(path)
-    if list(other) != list(english):
+    if set(other) != set(english):
         error(where, "topics differ from the English catalogue")
     for topic, records in english.items():
         theirs = {r.get("name"): r for r in other.get(topic, [])}
@@ -151,6 +193,21 @@ def check_translation(path, english):
                 if len(their.get(difficulty) or []) != len(mine.get(difficulty) or []):
                     error(at, f"{difficulty} clue count differs from English "
                               "(clue i means the same in every language)")
+
+
+def budget_of(value):
+    """A budget as the game reads it: a whole number (3 or 3.0), or a text of
+    digits with trailing stars ("6*"); None for anything else."""
+    if isinstance(value, bool):
+        return None
+    if isinstance(value, int):
+        return value
+    if isinstance(value, float):
+        return int(value) if value.is_integer() else None
+    if isinstance(value, str):
+        match = re.fullmatch(r"([0-9]+)\**", value)
+        return int(match.group(1)) if match else None
+    return None
 
 
 def check_levels(english, themes, strings):
@@ -175,23 +232,25 @@ def check_levels(english, themes, strings):
         if not isinstance(level.get("isHard", False), bool):
             error(at, "isHard must be true or false")
         if index == 0 and level.get("isHard"):
-            error(at, "the first level is the tutorial and cannot be hard")
+            warnings.append(f"{at}: the first level is the tutorial and is never played hard")
         budget = 0
         for topic, value in topics.items():
             key = normalise(topic)
             used.add(key)
             if key not in english:
                 error(at, f"topic '{topic}' is not in the clue catalogue")
-            count = value if isinstance(value, int) else int(str(value).rstrip("*"))
+            count = budget_of(value)
+            if count is None:
+                error(at, f"topic '{topic}': budget {value!r} is not a count")
+                continue
             if count <= 0:
-                error(at, f"topic '{topic}' has no budget")
-            budget += count
-        stages = TUTORIAL_CLUES if index == 0 else LEVEL_CLUES
-        # The last stage still needs a topic with budget left after all earlier
-        # stages have spent theirs.
-        if budget <= sum(stages[:-1]):
-            error(at, f"budgets add up to {budget}; {sum(stages[:-1]) + 1} or more are "
-                      "needed to reach the last stage")
+                warnings.append(f"{at}: topic '{topic}' has no budget")
+            budget += max(count, 0)
+        # The game refuses a list with a level whose budgets hold fewer clues
+        # than its stages ask for.
+        asked = sum(TUTORIAL_CLUES if index == 0 else LEVEL_CLUES)
+        if budget < asked:
+            error(at, f"budgets add up to {budget}; its stages ask for {asked}")
     for topic in sorted(used):
         path = themes.get(topic)
         if path is None:
@@ -206,17 +265,23 @@ def check_levels(english, themes, strings):
 
 
 def main():
-    pictures = load(os.path.join(ASSETS, "clues", "pictures.json"))
-    english = check_catalogue(os.path.join(ASSETS, "clues", "en.json"), pictures)
+    pictures = load_icon_table(os.path.join(ASSETS, "clues", "pictures.json"))
+    icons = None
+    if os.path.exists(ICONS):
+        icon_set = load(ICONS)
+        icons = set(icon_set.get("icons", {})) | set(icon_set.get("aliases", {}))
+    english = check_catalogue(os.path.join(ASSETS, "clues", "en.json"), pictures, icons)
     check_english(english)
     clue_dir = os.path.join(ASSETS, "clues")
     for file in sorted(os.listdir(clue_dir)):
         if file.endswith(".json") and file not in ("en.json", "pictures.json"):
-            check_catalogue(os.path.join(clue_dir, file), pictures)
+            check_catalogue(os.path.join(clue_dir, file), pictures, icons)
             check_translation(os.path.join(clue_dir, file), english)
-    for img in pictures:
-        if not any(r.get("img") == img for records in english.values() for r in records):
-            warnings.append(f"assets/clues/pictures.json: {img} is not used by any clue")
+    named = {key for records in english.values() for r in records if isinstance(r.get("img"), str)
+             for key in (r["img"], picture_key(r["img"]), picture_stem(r["img"]))}
+    for key in pictures:
+        if key not in named:
+            warnings.append(f"assets/clues/pictures.json: {key} is not a picture of any clue")
     themes = {normalise(k): v for k, v in load(os.path.join(ASSETS, "themes.json")).items()}
     strings = load(os.path.join(ASSETS, "strings", "en.json"))
     check_levels(english, themes, strings)
