@@ -3,11 +3,16 @@
 #include "game/content/CluesLoader.h"
 #include "game/content/LevelDataLoader.h"
 #include "game/content/ThemeMainImagesParser.h"
+#include "game/setup/GameSetupHandler.h"
+#include "game/setup/LevelStageService.h"
 
 #include "engine/io/File.h"
 #include "support/Paths.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 using engine::JsonError;
 using Quibbel::Clues::ClueCatalog;
@@ -34,45 +39,79 @@ const char* kTwoTopics = R"({
 
 }  // namespace
 
+// The shipped files, held to what is on disk rather than to today's counts,
+// so that a topic, a picture or a level added to them keeps this passing.
 TEST(ContentReaders, TheShippedContentReadsWhole_EveryLanguageFillsEveryClue) {
   CluesLoader loader;
-  ClueCatalog catalog = loader.Load(Asset("clues/en.json"));
-  ASSERT_EQ(catalog.Topics().size(), 12u);
-  EXPECT_EQ(catalog.Topics().begin()->first, "wildanimals");
-  const auto* animals = catalog.TryGetTopic("wildanimals");
-  ASSERT_NE(animals, nullptr);
-  EXPECT_EQ((*animals)[0].name, "giraffe");
-  EXPECT_EQ((*animals)[0].img, "wildanimals/giraffe.webp");
-  EXPECT_EQ((*animals)[0].prompts.Default.easy[0], "Very long neck and a patchy coat");
-  EXPECT_EQ((*animals)[0].prompts.Default.hard.size(), 2u);
+  const std::string englishText = Asset("clues/en.json");
+  ClueCatalog catalog = loader.Load(englishText);
+  const engine::Json english = engine::JsonReader::Parse(englishText);
+  ASSERT_FALSE(catalog.Topics().empty());
+  ASSERT_EQ(catalog.Topics().size(), english.size());
+  std::size_t records = 0;
+  auto written = english.begin();
+  for (const auto& [topic, clues] : catalog.Topics()) {
+    EXPECT_EQ(topic, written.key());
+    ASSERT_EQ(clues.size(), written->size()) << topic;
+    EXPECT_FALSE(clues.empty()) << topic;
+    for (std::size_t i = 0; i < clues.size(); ++i) {
+      const engine::Json& record = (*written)[i];
+      const engine::Json& prompts = record.at("prompts").begin().value();
+      EXPECT_EQ(clues[i].name, record.at("name").get<std::string>()) << topic;
+      EXPECT_FALSE(clues[i].img.empty()) << topic << "/" << clues[i].name;
+      EXPECT_EQ(clues[i].img, record.at("img").get<std::string>()) << topic << "/" << clues[i].name;
+      EXPECT_EQ(clues[i].prompts.Default.easy, prompts.at("easy").get<std::vector<std::string>>())
+          << clues[i].name;
+      EXPECT_EQ(clues[i].prompts.Default.hard, prompts.at("hard").get<std::vector<std::string>>())
+          << clues[i].name;
+    }
+    records += clues.size();
+    ++written;
+  }
 
-  for (const char* language : {"de", "fr", "es", "br", "ru", "lt"}) {
-    ClueCatalog filled = loader.Load(Asset("clues/en.json"));
-    loader.FillSelected(filled, Asset(std::string("clues/") + language + ".json"));
-    int records = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(test::SourceDir() / "assets/clues")) {
+    const std::string language = entry.path().stem().string();
+    if (entry.path().extension() != ".json" || language == "en" || language == "pictures") continue;
+    ClueCatalog filled = loader.Load(englishText);
+    loader.FillSelected(filled, engine::File::ReadAll(entry.path()));
+    std::size_t selected = 0;
     for (const auto& [topic, clues] : filled.Topics())
       for (const auto& clue : clues) {
-        ++records;
+        ++selected;
         ASSERT_TRUE(clue.prompts.Selected) << language << " " << topic << "/" << clue.name;
         EXPECT_FALSE(clue.prompts.Selected->easy.empty()) << language << " " << clue.name;
         EXPECT_NE(clue.prompts.Selected->easy, clue.prompts.Default.easy) << language << " " << clue.name;
       }
-    EXPECT_EQ(records, 258) << language;
+    EXPECT_EQ(selected, records) << language;
   }
 
-  LevelData levels = LevelDataLoader().Load(Asset("levels.json"));
-  ASSERT_EQ(levels.Levels.size(), 100u);
-  EXPECT_EQ(levels.Levels[0].NewTopic, "wildanimals");
-  EXPECT_EQ(levels.Levels[0].Topics.at("wildanimals"), (TopicSelection{6, false}));
-  EXPECT_EQ(levels.Levels[3].NewTopic, "fruit");
-  EXPECT_TRUE(levels.Levels[4].IsHard);
-  EXPECT_EQ(LevelDataLoader::Check(levels, catalog), std::nullopt);
+  const std::string levelsText = Asset("levels.json");
+  LevelData levels = LevelDataLoader().Load(levelsText);
+  const engine::Json levelData = engine::JsonReader::Parse(levelsText).at("levelData");
+  ASSERT_FALSE(levels.Levels.empty());
+  EXPECT_EQ(levels.Levels.size(), levelData.size());
+  auto first = levelData.begin();
+  for (auto it = levelData.begin(); it != levelData.end(); ++it)
+    if (std::stoi(it.key()) < std::stoi(first.key())) first = it;
+  EXPECT_EQ(levels.Levels[0].NewTopic, ThemeMainImagesParser::Normalize(first->at("topics").begin().key()));
+  // Every level holds the clues its stages ask for, as the game checks on loading.
+  auto cluesAsked = [](int level) {
+    return Quibbel::Game::GameSetupHandler::CluesAsked(
+        level, Quibbel::Game::LevelStageService{}.GetStageCount(level));
+  };
+  EXPECT_EQ(LevelDataLoader::Check(levels, catalog, cluesAsked), std::nullopt);
 
   ThemeMainImagesParser themes;
   themes.Load(Asset("themes.json"));
   for (const auto& level : levels.Levels)
-    for (const auto& [topic, selection] : level.Topics) EXPECT_TRUE(themes.TryGetPath(topic)) << topic;
-  EXPECT_EQ(themes.TryGetPath("Wild Animals"), "wildanimals/lion.webp");
+    for (const auto& [topic, selection] : level.Topics) {
+      const auto picture = themes.TryGetPath(topic);
+      ASSERT_TRUE(picture) << topic;
+      const auto& clues = *catalog.TryGetTopic(topic);
+      EXPECT_TRUE(
+          std::any_of(clues.begin(), clues.end(), [&](const auto& clue) { return clue.img == *picture; }))
+          << topic << ": the card picture " << *picture << " is none of the topic's";
+    }
 }
 
 TEST(ContentReaders, ACatalogueTakesTheFirstPromptsMemberWhateverItsName_AndKeepsTopicNamesAsWritten) {
