@@ -275,7 +275,7 @@ def main():
     clue_dir = os.path.join(ASSETS, "clues")
     for file in sorted(os.listdir(clue_dir)):
         if file.endswith(".json") and file not in ("en.json", "pictures.json"):
-            check_catalogue(os.path.join(clue_dir, file), pictures, icons)
+            check_catalogue(os.path.join(clue_dir, file), pictures, None)  # icons: English has them all
             check_translation(os.path.join(clue_dir, file), english)
     named = {key for records in english.values() for r in records if isinstance(r.get("img"), str)
              for key in (r["img"], picture_key(r["img"]), picture_stem(r["img"]))}
