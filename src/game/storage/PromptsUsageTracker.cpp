@@ -15,6 +15,7 @@ void PromptsUsageTracker::Load() {
   if (!lists) return;
   Data = {};
   for (const auto& [entry, difficulties] : *lists) Data[entry] = Storage::ToSets(difficulties);
+  _saved.reset();
 }
 
 void PromptsUsageTracker::MarkUsed(const std::string& entryName, const std::string& difficulty,
@@ -30,18 +31,23 @@ void PromptsUsageTracker::ClearUsed(const std::string& entryName, const std::str
 }
 
 void PromptsUsageTracker::Save() {
-  // Data's keys are unique already, so they are appended in order: looking
-  // each up in the growing copy made every save quadratic in the pictures
-  // whose clues were ever used.
-  PromptLists lists;
-  lists.reserve(Data.size());
-  for (const auto& [entry, difficulties] : Data)
-    lists.PromptLists::Container::emplace_back(entry, Storage::ToLists(difficulties));
-  _file.Save(lists);
+  if (_saved && *_saved == Data && _file.Holds()) return;
+  _saved.emplace(Data);
+  _file.Save([snapshot = *_saved] {
+    // Data's keys are unique already, so they are appended in order: looking
+    // each up in the growing copy made every save quadratic in the pictures
+    // whose clues were ever used.
+    PromptLists lists;
+    lists.reserve(snapshot.size());
+    for (const auto& [entry, difficulties] : snapshot)
+      lists.PromptLists::Container::emplace_back(entry, Storage::ToLists(difficulties));
+    return lists;
+  });
 }
 
 void PromptsUsageTracker::ClearAll() {
   Data = {};
+  _saved.reset();
   _file.Delete();
 }
 

@@ -6,6 +6,7 @@
 #include "game/storage/OrderedSet.h"
 #include "game/storage/UsageFile.h"
 
+#include <optional>
 #include <string>
 
 namespace Quibbel::Clues::Prompts {
@@ -25,12 +26,15 @@ class PromptsUsageTracker {
   void MarkUsed(const std::string& entryName, const std::string& difficulty, const std::string& prompt);
   // Forgets the difficulty's texts of the picture; a picture left with none is dropped.
   void ClearUsed(const std::string& entryName, const std::string& difficulty);
+  // Queues a write of Data when it differs from what was last written.
   void Save();
   // Empty, and the file removed.
   void ClearAll();
 
  private:
   Storage::UsageFile _file;
+  // What the last write queued holds: the sets share their content with Data.
+  std::optional<OrderedMap<OrderedMap<Storage::OrderedSet>>> _saved;
 };
 
 }  // namespace Quibbel::Clues::Prompts
