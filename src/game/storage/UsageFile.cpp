@@ -27,14 +27,13 @@ void UsageFile::Read(const std::function<void(const engine::Json&)>& into) const
   }
 }
 
-void UsageFile::Write(std::function<engine::Json()> json) const {
+void UsageFile::SaveText(std::function<std::string()> text) const {
   _failed->store(false);
-  engine::FileWriter::Shared().WriteMade(
-      _path, [json = std::move(json)] { return engine::JsonWriter::Dump(json(), 2); },
-      [prefix = _saveFailed, failed = _failed](const std::string& error) {
-        failed->store(true);
-        engine::Log::Error("{}{}", prefix, error);
-      });
+  engine::FileWriter::Shared().WriteMade(_path, std::move(text),
+                                         [prefix = _saveFailed, failed = _failed](const std::string& error) {
+                                           failed->store(true);
+                                           engine::Log::Error("{}{}", prefix, error);
+                                         });
 }
 
 bool UsageFile::Holds() const {

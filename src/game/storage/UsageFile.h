@@ -41,8 +41,12 @@ class UsageFile {
   // one starts replaces it.
   template <class MakeShape>
   void Save(MakeShape shape) const {
-    Write([shape = std::move(shape)] { return engine::JsonWriter::ToJson(shape()); });
+    SaveText([shape = std::move(shape)] {
+      return engine::JsonWriter::Dump(engine::JsonWriter::ToJson(shape()), 2);
+    });
   }
+  // The same with the file's whole text made by `text()`.
+  void SaveText(std::function<std::string()> text) const;
   // False when the last write queued has failed (cleared by the next one
   // queued) or the file is missing: a tracker whose content is unchanged
   // then writes it again.
@@ -52,7 +56,6 @@ class UsageFile {
 
  private:
   void Read(const std::function<void(const engine::Json&)>& into) const;
-  void Write(std::function<engine::Json()> json) const;
 
   std::filesystem::path _path;
   std::string _loadFailed;
