@@ -70,7 +70,9 @@ std::optional<nlohmann::json> Player::Save(std::string_view file) const {
 
 std::vector<nlohmann::json> Player::Events() const {
   std::vector<nlohmann::json> events;
-  auto text = engine::File::ReadIfExists(fixture.DataDirectory() / "events.jsonl");
+  const auto path = fixture.DataDirectory() / "events.jsonl";
+  engine::FileWriter::Shared().Wait(path);
+  auto text = engine::File::ReadIfExists(path);
   if (!text) return events;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {

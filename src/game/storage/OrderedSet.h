@@ -5,6 +5,7 @@
 // thousands of names on every save.
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ class OrderedSet {
       _content = std::make_shared<Content>();
     else if (_content.use_count() > 1)
       _content = std::make_shared<Content>(*_content);
+    else
+      // The writer's thread may just have let go of its copy: its reads
+      // come before the changes made here.
+      std::atomic_thread_fence(std::memory_order_acquire);
     return *_content;
   }
 
