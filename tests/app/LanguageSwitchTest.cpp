@@ -87,6 +87,7 @@ TEST_F(LanguageSwitch, FillsTheNewTextsBeforeItSaysSoAndSavesTheChoiceOnce) {
   EXPECT_NE(seen[0], english.front()) << "listeners read the German texts";
   EXPECT_EQ(engine::Localization::SelectedIndex(), static_cast<int>(LanguageCode::DE));
   EXPECT_EQ(LocalizationService::Text("topic.fruit"), "Obst");
+  engine::FileWriter::Shared().Flush();  // saves land off the frame
   EXPECT_NE(engine::File::ReadAll(dir / "globalData.json").find("\"SelectedCode\": 2"), std::string::npos);
 }
 

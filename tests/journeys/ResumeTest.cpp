@@ -4,6 +4,11 @@
 #include "flow/level/GameManager.h"
 #include "journeys/Journey.h"
 
+#include "engine/io/File.h"
+
+#include <atomic>
+#include <thread>
+
 using engine::Seconds;
 
 namespace journeys {
@@ -114,4 +119,28 @@ TEST_F(Resume, AStageSolvedBeforeTheGameClosedLeavesTheNextCountdownWhole) {
 }
 
 }  // namespace
+
+TEST_F(Resume, ASolvedStageIsWrittenOnce_AndIsOnTheDiskOnceTheGameIsInTheBackground) {
+  Launch(Saved());
+  ToLevelSelectAgain();
+  StartLevel();
+  // Every write of the progress is slow, so that the file read straight off
+  // the disk below holds only what going to the background waited for.
+  std::atomic<int> written{0};
+  engine::File::SetFaultHook([&](engine::FileStep step, const std::filesystem::path& target) {
+    if (target.filename() == "levelProgress.json") {
+      if (step == engine::FileStep::Write) std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      if (step == engine::FileStep::Rename) ++written;
+    }
+    return engine::File::Fault{};
+  });
+  SolveStage();
+  game->Background(Seconds{1});
+  const auto file = nlohmann::json::parse(engine::File::ReadAll(dataDirectory / "levelProgress.json"));
+  engine::File::SetFaultHook(nullptr);
+  EXPECT_EQ(file["StageIndex"], 1);
+  EXPECT_FALSE(file["TopicsUsed"].empty()) << "the stage's clues counted in the same write";
+  EXPECT_EQ(written.load(), 1);
+}
+
 }  // namespace journeys

@@ -1,6 +1,7 @@
 #include "app/drive/Player.h"
 
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 
 #include <algorithm>
 #include <sstream>
@@ -57,7 +58,10 @@ bool Player::WaitAndTap(std::string_view id, engine::Seconds timeout) {
 }
 
 std::optional<nlohmann::json> Player::Save(std::string_view file) const {
-  auto text = engine::File::ReadIfExists(fixture.DataDirectory() / std::string(file));
+  const auto path = fixture.DataDirectory() / std::string(file);
+  // The game's saves go to the disk off the frame: what it last saved.
+  engine::FileWriter::Shared().Wait(path);
+  auto text = engine::File::ReadIfExists(path);
   if (!text) return std::nullopt;
   auto parsed = nlohmann::json::parse(*text, nullptr, false);
   if (parsed.is_discarded()) return std::nullopt;
@@ -66,7 +70,9 @@ std::optional<nlohmann::json> Player::Save(std::string_view file) const {
 
 std::vector<nlohmann::json> Player::Events() const {
   std::vector<nlohmann::json> events;
-  auto text = engine::File::ReadIfExists(fixture.DataDirectory() / "events.jsonl");
+  const auto path = fixture.DataDirectory() / "events.jsonl";
+  engine::FileWriter::Shared().Wait(path);
+  auto text = engine::File::ReadIfExists(path);
   if (!text) return events;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {

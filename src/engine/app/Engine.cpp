@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/HttpService.h"
@@ -239,6 +240,8 @@ void Engine::SetPaused(bool paused) {
   auto live = _live;
   for (auto* c : live)
     if (c) Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  // A phone may kill an app in the background: what was saved goes to the disk now.
+  if (paused) FileWriter::Shared().Flush();
 }
 
 void Engine::SetFocused(bool focused) {
@@ -256,6 +259,7 @@ void Engine::Quit(int exitCode) {
   auto live = _live;
   for (auto* c : live)
     if (c) Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  FileWriter::Shared().Flush();
   _exit.Cancel();
 }
 

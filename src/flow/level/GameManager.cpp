@@ -332,9 +332,9 @@ engine::Task<> GameManager::OnStageComplete() {
   int stages = StageCount(_currentLevel);
   if (s < stages - 1) {
     progress.Data.StageIndex = s + 1;
-    SaveProgress();
-    _gameDataLoaderService->PickedClueUsageTracker->Save();
+    // One write of the progress: the next stage with the topic's usage.
     progress.AddUsage(_currentTopic, _cluesCount);
+    _gameDataLoaderService->PickedClueUsageTracker->Save();
     co_await engine::Delay(GameManager::StageSolvedPause, _cancellationTokenSource.Token());
     _phase = Phase::StageMenu;
     gameMenu->ShowStageMenu(s + 1, stages, [this] { gameMenu->ClearCurrentLevel(); });

@@ -260,8 +260,8 @@ std::vector<ClueImagePair> GameSetupHandler::CreateClueImagePairs(const Records&
     const std::string difficulty = isEasy ? Easy : Hard;
 
     std::unordered_set<std::string> used;
-    if (auto r = prompts.Data.find(record->name); r != prompts.Data.end())
-      if (auto d = r->second.find(difficulty); d != r->second.end())
+    if (const auto* difficulties = prompts.Data.Find(record->name))
+      if (auto d = difficulties->find(difficulty); d != difficulties->end())
         used.insert(d->second.begin(), d->second.end());
 
     static const std::vector<std::string> None;

@@ -10,6 +10,7 @@ ClueUsageTracker::ClueUsageTracker()
 
 void ClueUsageTracker::Load() {
   if (auto lists = _file.Load<Storage::NameLists>()) Data = Storage::ToSets(*lists);
+  _saved.reset();
 }
 
 void ClueUsageTracker::MarkUsed(const std::string& topic, const std::string& entryName) {
@@ -17,11 +18,14 @@ void ClueUsageTracker::MarkUsed(const std::string& topic, const std::string& ent
 }
 
 void ClueUsageTracker::Save() {
-  _file.Save(Storage::ToLists(Data));
+  if (_saved && *_saved == Data && _file.Holds()) return;
+  _saved.emplace(Data);
+  _file.Save([snapshot = *_saved] { return Storage::ToLists(snapshot); });
 }
 
 void ClueUsageTracker::ClearAll() {
   Data = {};
+  _saved.reset();
   _file.Delete();
 }
 

@@ -6,6 +6,7 @@
 #include "game/storage/OrderedSet.h"
 #include "game/storage/UsageFile.h"
 
+#include <optional>
 #include <string>
 
 namespace Quibbel::Clues {
@@ -23,12 +24,15 @@ class ClueUsageTracker {
   // Takes the file's content when there is a readable file; otherwise keeps Data.
   void Load();
   void MarkUsed(const std::string& topic, const std::string& entryName);
+  // Queues a write of Data when it differs from what was last written.
   void Save();
   // Empty, and the file removed.
   void ClearAll();
 
  private:
   Storage::UsageFile _file;
+  // What the last write queued holds: the sets share their content with Data.
+  std::optional<OrderedMap<Storage::OrderedSet>> _saved;
 };
 
 }  // namespace Quibbel::Clues

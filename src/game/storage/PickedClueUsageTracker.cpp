@@ -10,6 +10,7 @@ PickedClueUsageTracker::PickedClueUsageTracker()
 
 void PickedClueUsageTracker::Load() {
   if (auto lists = _file.Load<Storage::NameLists>()) Data = Storage::ToSets(*lists);
+  _saved.reset();
 }
 
 void PickedClueUsageTracker::MarkUsed(const std::string& topic, const std::string& entryName) {
@@ -22,12 +23,15 @@ void PickedClueUsageTracker::Save() {
     for (const auto& name : names) committed.Add(name);
   }
   _pending = {};
-  _file.Save(Storage::ToLists(Data));
+  if (_saved && *_saved == Data && _file.Holds()) return;
+  _saved.emplace(Data);
+  _file.Save([snapshot = *_saved] { return Storage::ToLists(snapshot); });
 }
 
 void PickedClueUsageTracker::ClearAll() {
   Data = {};
   _pending = {};
+  _saved.reset();
   _file.Delete();
 }
 

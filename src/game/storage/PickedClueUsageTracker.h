@@ -7,6 +7,7 @@
 #include "game/storage/OrderedSet.h"
 #include "game/storage/UsageFile.h"
 
+#include <optional>
 #include <string>
 
 namespace Quibbel::Clues {
@@ -25,7 +26,8 @@ class PickedClueUsageTracker {
   void Load();
   // A pick of the stage being played: pending until Save.
   void MarkUsed(const std::string& topic, const std::string& entryName);
-  // Commits the pending picks into Data, then writes Data.
+  // Commits the pending picks into Data, then queues a write of Data when it
+  // differs from what was last written.
   void Save();
   // Committed and pending picks dropped, and the file removed.
   void ClearAll();
@@ -35,6 +37,8 @@ class PickedClueUsageTracker {
  private:
   OrderedMap<Storage::OrderedSet> _pending;
   Storage::UsageFile _file;
+  // What the last write queued holds: the sets share their content with Data.
+  std::optional<OrderedMap<Storage::OrderedSet>> _saved;
 };
 
 }  // namespace Quibbel::Clues

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataDirectory.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 
 namespace Quibbel::Storage {
 
@@ -15,6 +16,7 @@ LoadOutcome SaveFile::Read(
     const std::function<void(const engine::Json&, const engine::JsonReadOptions&)>& into,
     const std::function<void()>& reset) const {
   try {
+    engine::FileWriter::Shared().Wait(_path);
     auto text = engine::File::ReadIfExists(_path);
     if (!text) return LoadOutcome::Missing;
     engine::Json json = engine::JsonReader::Parse(*text);
@@ -34,21 +36,23 @@ LoadOutcome SaveFile::Read(
 }
 
 bool SaveFile::Write(const std::function<std::string()>& text) const {
+  std::string bytes;
   try {
-    engine::File::WriteAtomic(_path, text());
-    return true;
+    bytes = text();
   } catch (const std::exception& e) {
     engine::Log::Error("{}{}", _saveFailed, e.what());
     return false;
   }
+  engine::FileWriter::Shared().Write(_path, std::move(bytes), Failed());
+  return true;
 }
 
 void SaveFile::Delete() const {
-  try {
-    engine::File::Delete(_path);
-  } catch (const std::exception& e) {
-    engine::Log::Error("{}{}", _saveFailed, e.what());
-  }
+  engine::FileWriter::Shared().Remove(_path, Failed());
+}
+
+engine::FileWriter::FailureHandler SaveFile::Failed() const {
+  return [prefix = _saveFailed](const std::string& error) { engine::Log::Error("{}{}", prefix, error); };
 }
 
 }  // namespace Quibbel::Storage

@@ -2,10 +2,14 @@
 // a missing file gives the defaults quietly, an empty one or "null" gives
 // them too, an unreadable one gives them with a warning; a member of the
 // wrong type is skipped with the same warning and the rest is kept. Saving
-// writes the whole record as indented JSON and replaces the file only once
-// the new bytes are on the disk; a failed write is logged and changes
-// nothing in memory.
+// takes the whole record as indented JSON at once, so the file gets what
+// was true at the moment of the save, and hands the bytes to the shared
+// writer: the frame never waits for the disk. The writer replaces the file
+// only once the new bytes are on the disk, in the order of the saves, the
+// newest winning; a failed write is logged and changes nothing in memory.
+// Loading waits for the writes still queued for its own file only.
 #pragma once
+#include "engine/io/FileWriter.h"
 #include "engine/io/JsonReader.h"
 
 #include <filesystem>
@@ -39,18 +43,21 @@ class SaveFile {
         },
         [&] { data = Entry{}; });
   }
-  // True when the file now holds `data`.
+  // True when the bytes were queued; false, with the error logged, when
+  // they could not be made.
   template <class Entry>
   bool Save(const Entry& data) const {
     return Write([&] { return engine::JsonWriter::Write(data, 2); });
   }
-  // Removes the file when it exists; a failure is logged as a failed save.
+  // Queues the file's removal after the saves queued before it; a failure
+  // is logged as a failed save.
   void Delete() const;
 
  private:
   LoadOutcome Read(const std::function<void(const engine::Json&, const engine::JsonReadOptions&)>& into,
                    const std::function<void()>& reset) const;
   bool Write(const std::function<std::string()>& text) const;
+  engine::FileWriter::FailureHandler Failed() const;
 
   std::filesystem::path _path;
   std::string _saveFailed;

@@ -14,6 +14,8 @@ UsageFile::UsageFile(std::string_view fileName, std::string loadFailed, std::str
 
 void UsageFile::Read(const std::function<void(const engine::Json&)>& into) const {
   try {
+    // A write still queued for the file is what it holds.
+    engine::FileWriter::Shared().Wait(_path);
     auto text = engine::File::ReadIfExists(_path);
     if (!text) return;
     engine::Json json = engine::JsonReader::Parse(*text);
@@ -25,27 +27,23 @@ void UsageFile::Read(const std::function<void(const engine::Json&)>& into) const
   }
 }
 
-void UsageFile::Write(const engine::Json& json) const {
-  std::string bytes;
-  try {
-    bytes = engine::JsonWriter::Dump(json, 2);
-  } catch (const std::exception& e) {
-    engine::Log::Error("{}{}", _saveFailed, e.what());
-    return;
-  }
-  engine::FileWriter::Shared().Write(
-      _path, std::move(bytes),
-      [prefix = _saveFailed](const std::string& error) { engine::Log::Error("{}{}", prefix, error); });
+void UsageFile::SaveText(std::function<std::string()> text) const {
+  _failed->store(false);
+  engine::FileWriter::Shared().WriteMade(_path, std::move(text),
+                                         [prefix = _saveFailed, failed = _failed](const std::string& error) {
+                                           failed->store(true);
+                                           engine::Log::Error("{}{}", prefix, error);
+                                         });
+}
+
+bool UsageFile::Holds() const {
+  return !_failed->load() && engine::File::Exists(_path);
 }
 
 void UsageFile::Delete() const {
-  // A write still queued would bring the file back after the delete.
-  engine::FileWriter::Shared().Flush();
-  try {
-    engine::File::Delete(_path);
-  } catch (const std::exception& e) {
-    engine::Log::Error("{}{}", _saveFailed, e.what());
-  }
+  _failed->store(false);
+  engine::FileWriter::Shared().Remove(
+      _path, [prefix = _saveFailed](const std::string& error) { engine::Log::Error("{}{}", prefix, error); });
 }
 
 }  // namespace Quibbel::Storage

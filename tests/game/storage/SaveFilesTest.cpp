@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataDirectory.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,20 @@ struct SaveFiles : ::testing::Test {
   std::filesystem::path dir = test::TempDir();
   SaveFiles() { engine::DataDirectory::Set(dir); }
   ~SaveFiles() override {
+    engine::FileWriter::Shared().Flush();
     File::SetFaultHook(nullptr);
     engine::DataDirectory::Reset();
     Vibration::Enabled = false;
   }
-  std::string Text(const char* name) { return File::ReadAll(dir / name); }
+  // The files as the disk holds them once the queued writes have landed.
+  std::string Text(const char* name) {
+    engine::FileWriter::Shared().Flush();
+    return File::ReadAll(dir / name);
+  }
+  bool Exists(const char* name) {
+    engine::FileWriter::Shared().Flush();
+    return File::Exists(dir / name);
+  }
   void Put(const char* name, std::string_view text) { File::WriteAtomic(dir / name, text); }
 };
 
@@ -247,6 +257,7 @@ TEST_F(SaveFiles, ASaveReachesTheDiskBeforeItReplacesTheFile_AndAFailedOneKeepsT
     return File::Fault{};
   });
   progress.Save();
+  engine::FileWriter::Shared().Flush();
   EXPECT_EQ(steps, (std::vector<FileStep>{FileStep::CreateTemporary, FileStep::Write, FileStep::Sync,
                                           FileStep::Close, FileStep::Rename, FileStep::SyncFolder}));
   const std::string before = Text("levelProgress.json");
@@ -259,6 +270,7 @@ TEST_F(SaveFiles, ASaveReachesTheDiskBeforeItReplacesTheFile_AndAFailedOneKeepsT
     progress.ChangeLevel(8);
     engine::LogCapture log;
     progress.Save();
+    engine::FileWriter::Shared().Flush();
     EXPECT_EQ(log.Count("[ProgressTracker] Save failed: "), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_EQ(progress.Data.LevelIndex, 8);
@@ -286,7 +298,7 @@ TEST_F(SaveFiles, ClearAllLeavesNoFileAndTheNextLoadGivesTheDefaults) {
   global.ClearAll();
   settings.ClearAll();
   for (const char* name : {"levelProgress.json", "globalData.json", "settingsData.json"})
-    EXPECT_FALSE(File::Exists(dir / name)) << name;
+    EXPECT_FALSE(Exists(name)) << name;
   progress.Load();
   global.Load();
   settings.Load();
@@ -300,7 +312,7 @@ TEST_F(SaveFiles, HapticsFollowTheLevelAtOnceBeforeAnythingIsSaved) {
   Vibration::Enabled = true;
   settings.ChangeVibrationLevel(Vibration::Level::None);
   EXPECT_FALSE(Vibration::Enabled);
-  EXPECT_FALSE(File::Exists(dir / "settingsData.json"));
+  EXPECT_FALSE(Exists("settingsData.json"));
   settings.ChangeVibrationLevel(Vibration::Level::Full);
   EXPECT_TRUE(Vibration::Enabled);
 }

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <mutex>
+
 using engine::File;
 using Quibbel::Clues::ClueUsageTracker;
 using Quibbel::Clues::PickedClueUsageTracker;
@@ -83,10 +86,34 @@ TEST_F(Trackers, FilesListKeysInTheOrderFirstAddedAndNamesInTheOrderMarked) {
   ClueUsageTracker shownAgain;
   shownAgain.Load();
   EXPECT_EQ(shownAgain.Data["wildanimals"], (OrderedSet{"zebra", "lion"}));
+  const std::string promptsText = Text("usedPromts.json");
   PromptsUsageTracker promptsAgain;
   promptsAgain.Load();
-  EXPECT_EQ(promptsAgain.Data.begin()->first, "lion");
-  EXPECT_EQ(promptsAgain.Data["lion"].begin()->first, "hard");
+  promptsAgain.Save();
+  EXPECT_EQ(Text("usedPromts.json"), promptsText);
+
+  // A later save remakes the pictures that changed, in their places.
+  prompts.MarkUsed("lion", "easy", "Roars");
+  prompts.ClearUsed("apple", "easy");
+  prompts.MarkUsed("apple", "hard", "Grows on trees");
+  prompts.MarkUsed("lion", "hard", "Wears a crown of hair around its face");  // known: no change
+  prompts.Save();
+  EXPECT_EQ(Text("usedPromts.json"), R"({
+  "lion": {
+    "hard": [
+      "Wears a crown of hair around its face"
+    ],
+    "easy": [
+      "Big cat with a shaggy golden mane",
+      "Roars"
+    ]
+  },
+  "apple": {
+    "hard": [
+      "Grows on trees"
+    ]
+  }
+})");
 }
 
 TEST_F(Trackers, PicksStayPendingUntilTheStageIsCommitted_AndARestartKnowsOnlyCommittedOnes) {
@@ -225,4 +252,42 @@ TEST_F(Trackers, FilesDeletedWhileTheGameRunsAreWrittenAgainByTheNextSave_ClearA
   EXPECT_FALSE(Exists("usedPromts.json"));
   EXPECT_TRUE(shown.Data.empty());
   EXPECT_TRUE(prompts.Data.empty());
+}
+
+TEST_F(Trackers, ASaveWritesOnlyWhatChangedSinceTheLastOne) {
+  std::map<std::string, int> writes;
+  std::mutex mutex;
+  File::SetFaultHook([&](engine::FileStep step, const std::filesystem::path& target) {
+    std::lock_guard lock(mutex);
+    if (step == engine::FileStep::Rename) ++writes[target.filename().string()];
+    return File::Fault{};
+  });
+  ClueUsageTracker shown;
+  PickedClueUsageTracker picked;
+  PromptsUsageTracker prompts;
+  auto saveAll = [&] {
+    shown.Save();
+    picked.Save();
+    prompts.Save();
+    engine::FileWriter::Shared().Flush();
+  };
+  shown.MarkUsed("fruit", "apple");
+  picked.MarkUsed("fruit", "apple");
+  prompts.MarkUsed("apple", "easy", "Red or green");
+  saveAll();
+  saveAll();
+  // Marks already there change nothing.
+  shown.MarkUsed("fruit", "apple");
+  prompts.MarkUsed("apple", "easy", "Red or green");
+  saveAll();
+  for (const char* name : {"usedClues.json", "usedPickedClues.json", "usedPromts.json"})
+    EXPECT_EQ(writes[name], 1) << name;
+
+  shown.MarkUsed("fruit", "pear");
+  picked.MarkUsed("fruit", "pear");
+  prompts.ClearUsed("apple", "easy");
+  saveAll();
+  for (const char* name : {"usedClues.json", "usedPickedClues.json", "usedPromts.json"})
+    EXPECT_EQ(writes[name], 2) << name;
+  EXPECT_EQ(Text("usedPromts.json"), "{}");
 }

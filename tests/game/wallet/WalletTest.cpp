@@ -145,7 +145,10 @@ struct Wallet : ::testing::Test {
     engine::FileWriter::Shared().Flush();
     engine::File::Delete(dir / "timerSaveData.json");
   }
-  std::string InventoryText() { return engine::File::ReadAll(dir / "inventory.json"); }
+  std::string InventoryText() {
+    engine::FileWriter::Shared().Flush();
+    return engine::File::ReadAll(dir / "inventory.json");
+  }
 };
 
 }  // namespace
@@ -382,6 +385,7 @@ TEST_F(Wallet, TheFileReadsAsAFullStockWhenMissing_AnEmptyWalletWhenDamaged) {
   wallet.Save();
   EXPECT_EQ(InventoryText(), "{\n  \"Items\": {\n    \"Coins\": 120,\n    \"Tickets\": 0\n  }\n}");
   wallet.ClearAll();
+  engine::FileWriter::Shared().Flush();
   EXPECT_FALSE(engine::File::Exists(dir / "inventory.json"));
   EXPECT_EQ(wallet.Data.Items.Coins, 0);
 }
