@@ -73,7 +73,7 @@ engine::Task<std::vector<LanguageFont>> LanguageFontLoader::Load(std::string tab
     auto face = file ? engine::FontFace::Load(*file, key.face, name) : nullptr;
     if (!face) {
       engine::Log::Error("[FontChanger] Font {} cannot be loaded: {}", key.file,
-                         file ? "no such face in it" : problem);
+                         file ? "the file cannot be read or holds no such face" : problem);
       continue;
     }
     auto asset = std::make_shared<engine::FontAsset>(name);
