@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <thread>
 
 namespace bench {
@@ -110,6 +111,7 @@ class Bot {
   std::vector<double> frames;       // milliseconds
   std::vector<double> flushFrames;  // those that synced a file to the disk
   int restarts = 0;                 // lost levels played again
+  std::set<std::string> answered;   // picture keys tapped on the stage in play
 
  private:
   static void Push(engine::PointerEvent::Kind kind, glm::vec2 at) {
@@ -156,37 +158,43 @@ bool Act(Bot& bot) {
       return true;
     }
   auto* flow = bot.Flow();
-  if (!flow || flow->CurrentPhase() != GameManager::Phase::Playing) return false;
+  if (!flow || flow->CurrentPhase() != GameManager::Phase::Playing) {
+    bot.answered.clear();  // a new stage, or the same one played again, starts afresh
+    return false;
+  }
+  // An answered tile takes no more taps, as one out of view does not: only
+  // the answers not yet given are looked for.
   std::optional<UiNode> hidden;
   for (const auto& pair : flow->ActiveClueImagePairs()) {
     if (!pair.Clue) continue;
     auto key = Quibbel::Core::GameDataLoaderService::PictureKey(pair.ImgPath);
+    if (bot.answered.contains(key)) continue;
     for (const auto& tile : nodes) {
       if (tile.id != "ClueImage" || !tile.picture || tile.picture->find(key) == std::string::npos) continue;
       if (!tile.tappable) {
-        hidden = tile;
+        if (!hidden) hidden = tile;
         continue;
       }
       bot.Tap(tile.rect);
+      bot.answered.insert(key);
       bot.Frames(0.3);
       return true;
     }
   }
   if (!hidden) return false;
-  // The answer lies where the board has scrolled it out of view: the board
-  // is dragged by the span of its visible tiles towards it.
-  float top = 1e9f, bottom = -1e9f, x = 0;
+  // The answer lies out of view, or under the board's scroll button: the
+  // board is dragged from the middle of what shows, by as far as the answer
+  // lies from there, a little at a time.
+  glm::vec2 low{1e9f}, high{-1e9f};
   for (const auto& tile : nodes)
     if (tile.id == "ClueImage" && tile.tappable) {
-      top = std::min(top, tile.rect.y + tile.rect.w / 2);
-      bottom = std::max(bottom, tile.rect.y + tile.rect.w / 2);
-      x = tile.rect.x + tile.rect.z / 2;
+      low = glm::min(low, glm::vec2{tile.rect.x, tile.rect.y});
+      high = glm::max(high, glm::vec2{tile.rect.x + tile.rect.z, tile.rect.y + tile.rect.w});
     }
-  if (bottom <= top) return false;
-  if (hidden->rect.y > bottom)
-    bot.Drag({x, bottom}, {x, top});
-  else
-    bot.Drag({x, top}, {x, bottom});
+  if (high.y <= low.y) return false;
+  glm::vec2 middle = (low + high) / 2.0f;
+  float by = std::clamp(middle.y - (hidden->rect.y + hidden->rect.w / 2), -300.0f, 300.0f);
+  bot.Drag(middle, {middle.x, middle.y + by});
   bot.Frames(0.3);
   return true;
 }

@@ -4,6 +4,9 @@
 #include "engine/io/File.h"
 
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <unordered_map>
 
@@ -36,9 +39,24 @@ bool Inside(const std::filesystem::path& root, const std::filesystem::path& path
   return true;
 }
 
+// Decoded assets (a picture is a megabyte) are made on the workers and let
+// go on the main thread, level after level. The C library's allocator raises
+// its threshold for mapping a block on its own to the largest block freed,
+// after which such blocks come from the workers' heaps, which keep what was
+// freed for reuse and fragment: the process grew by the pictures of every
+// topic it had shown. With a fixed threshold each large block is mapped on
+// its own and given back to the system when the asset goes.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int LargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
 void BuiltInLoaders() {
   static std::once_flag once;
   std::call_once(once, [] {
+    GiveLargeBlocksBack();
     Assets::RegisterLoader<TextAsset>([](std::string bytes, const AssetKey& key) {
       auto slash = key.address.find_last_of('/');
       return TextAsset{slash == std::string::npos ? key.address : key.address.substr(slash + 1),

@@ -15,9 +15,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -25,31 +29,54 @@ namespace {
 
 using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
+// A font file mapped read-only: only the pages that shaping and
+// rasterising touch are read in, and the system may drop them again, so a
+// large collection (the CJK faces) costs little until its glyphs are drawn.
+struct MappedFile {
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (data) munmap(const_cast<std::uint8_t*>(data), size);
+  }
+};
+
 // Collection files hold several faces (Japanese, Korean, Chinese); loading
-// each from the same file shares one copy of its bytes.
-Bytes ReadShared(const std::filesystem::path& path, std::string& error) {
+// each from the same file shares one mapping of it.
+std::shared_ptr<const MappedFile> MapShared(const std::filesystem::path& path, std::string& error) {
   static std::mutex mutex;
-  static std::map<std::filesystem::path, std::weak_ptr<const std::vector<std::uint8_t>>> cache;
+  static std::map<std::filesystem::path, std::weak_ptr<const MappedFile>> cache;
   std::error_code ec;
   auto key = std::filesystem::weakly_canonical(path, ec);
   if (ec) key = path;
   std::lock_guard lock(mutex);
   if (auto it = cache.find(key); it != cache.end())
-    if (auto bytes = it->second.lock()) return bytes;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+    if (auto mapped = it->second.lock()) return mapped;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot open the file";
     return nullptr;
   }
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                           std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  struct stat info {};
+  auto mapped = std::make_shared<MappedFile>();
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     error = "cannot read the file";
-    return nullptr;
+  } else if (info.st_size > 0) {
+    void* at = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at == MAP_FAILED) {
+      error = "cannot read the file";
+    } else {
+      mapped->data = static_cast<const std::uint8_t*>(at);
+      mapped->size = static_cast<std::size_t>(info.st_size);
+    }
   }
+  close(fd);
+  if (!error.empty()) return nullptr;
   std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
-  cache[key] = bytes;
-  return bytes;
+  cache[key] = mapped;
+  return mapped;
 }
 
 std::uint32_t NextId() {
@@ -101,7 +128,9 @@ void Blur(GlyphBitmap& bitmap, float radius) {
 }  // namespace
 
 struct FontFace::Impl {
-  Bytes bytes;
+  std::shared_ptr<const void> keep;  // whatever holds the bytes: a vector or a mapping
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Stroker stroker = nullptr;
@@ -124,31 +153,46 @@ FontFace::FontFace() : _impl(std::make_unique<Impl>()), _id(NextId()) {}
 FontFace::~FontFace() = default;
 
 std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, int faceIndex) {
+  return Load(path, faceIndex, path.string());
+}
+
+std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, int faceIndex,
+                                         std::string label) {
   std::string error;
-  auto bytes = ReadShared(path, error);
-  if (!bytes) {
-    Log::Error("[Font] Cannot load {}: {}", path.string(), error);
+  auto mapped = MapShared(path, error);
+  if (!mapped) {
+    Log::Error("[Font] Cannot load {}: {}", label, error);
     return nullptr;
   }
-  return FromMemory(std::move(bytes), faceIndex, path.string());
+  const auto* data = mapped->data;
+  const auto size = mapped->size;
+  return FromBytes(std::move(mapped), data, size, faceIndex, std::move(label));
 }
 
 std::shared_ptr<FontFace> FontFace::FromMemory(Bytes bytes, int faceIndex, std::string label) {
+  const std::uint8_t* data = bytes ? bytes->data() : nullptr;
+  const std::size_t size = bytes ? bytes->size() : 0;
+  return FromBytes(std::move(bytes), data, size, faceIndex, std::move(label));
+}
+
+std::shared_ptr<FontFace> FontFace::FromBytes(std::shared_ptr<const void> keep, const std::uint8_t* data,
+                                              std::size_t size, int faceIndex, std::string label) {
   if (label.empty()) label = "font in memory";
-  if (!bytes || bytes->empty()) {
+  if (!data || size == 0) {
     Log::Error("[Font] Cannot load {}: no data", label);
     return nullptr;
   }
   std::shared_ptr<FontFace> font(new FontFace());
   Impl& impl = *font->_impl;
-  impl.bytes = std::move(bytes);
+  impl.keep = std::move(keep);
+  impl.data = data;
+  impl.size = size;
   if (FT_Init_FreeType(&impl.library) != 0) {
     Log::Error("[Font] Cannot load {}: the rasteriser did not start", label);
     return nullptr;
   }
-  if (faceIndex < 0 ||
-      FT_New_Memory_Face(impl.library, impl.bytes->data(), static_cast<FT_Long>(impl.bytes->size()),
-                         faceIndex, &impl.face) != 0) {
+  if (faceIndex < 0 || FT_New_Memory_Face(impl.library, impl.data, static_cast<FT_Long>(impl.size), faceIndex,
+                                          &impl.face) != 0) {
     Log::Error("[Font] Cannot load {}: no face {} in it", label, faceIndex);
     return nullptr;
   }
@@ -158,9 +202,8 @@ std::shared_ptr<FontFace> FontFace::FromMemory(Bytes bytes, int faceIndex, std::
   }
   FT_Stroker_New(impl.library, &impl.stroker);
 
-  impl.blob =
-      hb_blob_create(reinterpret_cast<const char*>(impl.bytes->data()),
-                     static_cast<unsigned>(impl.bytes->size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  impl.blob = hb_blob_create(reinterpret_cast<const char*>(impl.data), static_cast<unsigned>(impl.size),
+                             HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   impl.hbFace = hb_face_create(impl.blob, static_cast<unsigned>(faceIndex));
   impl.hbFont = hb_font_create(impl.hbFace);
   font->_unitsPerEm = static_cast<int>(hb_face_get_upem(impl.hbFace));
@@ -191,10 +234,10 @@ std::shared_ptr<FontFace> FontFace::FromMemory(Bytes bytes, int faceIndex, std::
 
 int FontFace::CountFaces(const std::filesystem::path& path) {
   std::string error;
-  auto bytes = ReadShared(path, error);
-  if (!bytes || bytes->empty()) return 0;
+  auto mapped = MapShared(path, error);
+  if (!mapped || mapped->size == 0) return 0;
   hb_blob_t* blob =
-      hb_blob_create(reinterpret_cast<const char*>(bytes->data()), static_cast<unsigned>(bytes->size()),
+      hb_blob_create(reinterpret_cast<const char*>(mapped->data), static_cast<unsigned>(mapped->size),
                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   unsigned count = hb_face_count(blob);
   hb_blob_destroy(blob);

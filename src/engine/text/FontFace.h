@@ -36,8 +36,12 @@ struct GlyphBitmap {
 class FontFace {
  public:
   // Null, and an error in the log, when the file cannot be read or holds no
-  // such face. Faces of one collection file share its bytes.
+  // such face. The file is mapped, not read: only what is used is paged in,
+  // and faces of one collection file share one mapping. `label` names the
+  // face in log lines (the path by default).
   [[nodiscard]] static std::shared_ptr<FontFace> Load(const std::filesystem::path& path, int faceIndex = 0);
+  [[nodiscard]] static std::shared_ptr<FontFace> Load(const std::filesystem::path& path, int faceIndex,
+                                                      std::string label);
   // `label` names the face in log lines (an asset address, say).
   [[nodiscard]] static std::shared_ptr<FontFace> FromMemory(
       std::shared_ptr<const std::vector<std::uint8_t>> bytes, int faceIndex = 0, std::string label = {});
@@ -74,6 +78,9 @@ class FontFace {
  private:
   struct Impl;
   FontFace();
+  // `keep` holds the `size` bytes at `data` for as long as the face lives.
+  static std::shared_ptr<FontFace> FromBytes(std::shared_ptr<const void> keep, const std::uint8_t* data,
+                                             std::size_t size, int faceIndex, std::string label);
   std::unique_ptr<Impl> _impl;
   std::uint32_t _id = 0;
   std::string _family;

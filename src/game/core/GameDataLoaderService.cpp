@@ -377,15 +377,33 @@ engine::Task<> GameDataLoaderService::PreloadImages() {
   }
   for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame(token);
 
-  std::vector<std::string> cached;
-  for (const auto& [topic, pictures] : _spriteCache) cached.push_back(topic);
-  for (const auto& topic : cached) {
+  std::vector<CachedSprite> leaving;
+  for (auto t = _spriteCache.begin(); t != _spriteCache.end();) {
+    const auto& topic = t->first;
     const bool kept =
         std::find(levelTopics.begin(), levelTopics.end(), topic) != levelTopics.end() ||
         std::any_of(themeImages.begin(), themeImages.end(), [&](const auto& e) { return e.first == topic; });
-    if (kept) continue;
-    for (auto& [key, entry] : _spriteCache[topic]) entry.handle.Release();
-    _spriteCache.erase(topic);
+    if (kept) {
+      ++t;
+      continue;
+    }
+    for (auto& [key, entry] : t->second) leaving.push_back(std::move(entry));
+    t = _spriteCache.erase(t);
+  }
+  // Each picture let go gives its memory back to the system, which takes a
+  // little of the main thread's time: a few a frame, so that leaving whole
+  // topics behind never makes a long frame.
+  try {
+    while (!leaving.empty()) {
+      for (int released = 0; released < PicturesLetGoPerFrame && !leaving.empty(); ++released) {
+        leaving.back().handle.Release();
+        leaving.pop_back();
+      }
+      if (!leaving.empty()) co_await engine::NextFrame(token);
+    }
+  } catch (...) {
+    for (auto& entry : leaving) entry.handle.Release();
+    throw;
   }
   _background.push_back(UnloadUnusedAssets());
 }

@@ -152,6 +152,8 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   // stage before it goes on without it, so that the loading screen cannot
   // stay up for ever.
   static constexpr engine::Seconds FirstImagesWaitLimit{20.0};
+  // Pictures of the topics left behind that are let go in one frame.
+  static constexpr int PicturesLetGoPerFrame = 4;
 
  private:
   engine::Task<> Init(engine::CancellationToken token);

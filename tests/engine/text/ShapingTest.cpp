@@ -5,6 +5,11 @@
 #include "engine/text/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -148,8 +153,36 @@ TEST(FontFaces, LoadFailuresAreLoggedNotThrown) {
   EXPECT_EQ(engine::FontFace::Load("no/such/font.ttf"), nullptr);
   auto garbage = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>(100, 7));
   EXPECT_EQ(engine::FontFace::FromMemory(garbage, 0, "garbage.ttf"), nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  // Files that exist but hold no font: empty, and not a font at all.
+  auto dir = std::filesystem::temp_directory_path() / ("font-test-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "empty.ttf").flush();
+  std::ofstream(dir / "text.ttf") << "not a font";
+  EXPECT_EQ(engine::FontFace::Load(dir / "empty.ttf"), nullptr);
+  EXPECT_EQ(engine::FontFace::Load(dir / "text.ttf"), nullptr);
+  EXPECT_EQ(engine::FontFace::Load(dir, 0), nullptr);  // a folder
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 5);
   EXPECT_EQ(log.Count("garbage.ttf"), 1);
+}
+
+// A collection of 20 MB is mapped once for all its faces, not read into
+// memory for each: loading every face and drawing a glyph from each leaves
+// the heap nearly as it was.
+TEST(FontFaces, ACollectionIsMappedOnceNotCopiedForEachFace) {
+  auto file = test::FontFile("NotoSansCJK-Bold.ttc");
+  if (file.empty()) GTEST_SKIP() << "font not installed: NotoSansCJK-Bold.ttc (see tools/setup)";
+  ASSERT_GT(std::filesystem::file_size(file), 10u << 20);
+  const auto before = mallinfo2().uordblks;
+  std::vector<std::shared_ptr<engine::FontFace>> faces;
+  for (int index = 0; index < 3; ++index) {
+    faces.push_back(engine::FontFace::Load(file, index));
+    ASSERT_NE(faces.back(), nullptr) << "face " << index;
+    ASSERT_TRUE(faces.back()->HasCharacter(U'\u6C34'));  // 水
+    EXPECT_GT(faces.back()->Rasterize(1000, 48).pixels.size(), 0u);
+  }
+  const auto grown = mallinfo2().uordblks - before;
+  EXPECT_LT(grown, std::size_t{4} << 20) << "bytes on the heap after loading three faces";
 }
 
 }  // namespace

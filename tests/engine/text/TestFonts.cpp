@@ -8,9 +8,7 @@
 
 namespace test {
 
-namespace {
-
-std::filesystem::path FindFontFile(const std::string& fileName) {
+std::filesystem::path FontFile(const std::string& fileName) {
   const char* env = std::getenv("XDG_DATA_DIRS");
   std::string dirs = env && *env ? env : "/usr/local/share:/usr/share";
   std::stringstream list(dirs);
@@ -25,8 +23,10 @@ std::filesystem::path FindFontFile(const std::string& fileName) {
   return {};
 }
 
+namespace {
+
 std::shared_ptr<const engine::FontFace> LoadFace(const std::string& fileName, int index = 0) {
-  auto path = FindFontFile(fileName);
+  auto path = FontFile(fileName);
   return path.empty() ? nullptr : engine::FontFace::Load(path, index);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ struct TestFonts {
   static std::shared_ptr<engine::FontAsset> Latin(std::shared_ptr<const engine::FontFace> fallback = nullptr);
   static std::shared_ptr<engine::FontAsset> Only(std::shared_ptr<const engine::FontFace> face);
 };
+
+// The installed font file of that name, or an empty path.
+std::filesystem::path FontFile(const std::string& fileName);
 
 engine::TextStyle StyleOf(std::shared_ptr<const engine::FontAsset> font, std::string language = {});
 

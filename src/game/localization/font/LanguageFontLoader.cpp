@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/ui/FontLoader.h"
+#include "engine/text/FontAsset.h"
 
 #include <map>
 
@@ -62,14 +62,23 @@ engine::Task<std::vector<LanguageFont>> LanguageFontLoader::Load(std::string tab
     if (language.contains("styles") && language["styles"].is_array())
       for (const auto& style : language["styles"]) faces[KeyOf(style)];
   }
+  // The files are mapped rather than read: every language's faces are at
+  // hand for a change of language and as fallbacks, yet the large CJK
+  // collections cost only the pages that a drawn text touches.
   for (auto& [key, font] : faces) {
     if (key.file.empty()) continue;
-    try {
-      auto handle = engine::ui::FontLoader::Load(key.file, key.face);
-      font = co_await handle.Completion();
-    } catch (const std::exception& e) {
-      engine::Log::Error("[FontChanger] Font {} cannot be loaded: {}", key.file, e.what());
+    std::string problem;
+    auto file = engine::Assets::Locate(key.file, &problem);
+    std::string name = key.face == 0 ? key.file : key.file + "[" + std::to_string(key.face) + "]";
+    auto face = file ? engine::FontFace::Load(*file, key.face, name) : nullptr;
+    if (!face) {
+      engine::Log::Error("[FontChanger] Font {} cannot be loaded: {}", key.file,
+                         file ? "the file cannot be read or holds no such face" : problem);
+      continue;
     }
+    auto asset = std::make_shared<engine::FontAsset>(name);
+    asset->AddFace(std::move(face));
+    font = std::move(asset);
   }
 
   // Each language's main faces, so that every chain can fall back on the other scripts.
