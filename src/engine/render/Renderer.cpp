@@ -170,6 +170,14 @@ std::optional<PixelImage> Renderer::RenderToImage(glm::ivec2 pixels) {
   return image;
 }
 
+std::optional<PixelImage> Renderer::ReadScreen() {
+  if (!_device || _drawable.x <= 0 || _drawable.y <= 0) return std::nullopt;
+  _device->BindTarget(_kept.get(), _drawable);
+  auto image = _device->ReadPixels(_drawable);
+  _device->BindTarget(nullptr, _drawable);
+  return image;
+}
+
 void Renderer::RenderTo(RenderTexture& target) {
   if (!_device) return;
   DrawInto(&target, target.size());

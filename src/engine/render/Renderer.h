@@ -71,6 +71,8 @@ class Renderer {
   [[nodiscard]] std::optional<PixelImage> RenderToImage(glm::ivec2 pixels);
   // Draws the current frame into `target`, stretched over it.
   void RenderTo(RenderTexture& target);
+  // What the window shows as last drawn, read back, rows from the top.
+  [[nodiscard]] std::optional<PixelImage> ReadScreen();
 
  private:
   void DrawPhase();
