@@ -101,6 +101,29 @@ void SetSampling(const TextureSettings& settings, bool mipmapped) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
 }
 
+// The next mipmap level: each pixel the mean of the two by two it stands
+// for (one row or column where the source has only one).
+PixelImage HalfSize(const PixelImage& source) {
+  const int width = std::max(source.width() / 2, 1), height = std::max(source.height() / 2, 1);
+  const int stepX = source.width() > 1 ? 1 : 0, stepY = source.height() > 1 ? 1 : 0;
+  const auto stride = static_cast<std::size_t>(source.width()) * 4;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  const std::uint8_t* in = source.data();
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* top = in + static_cast<std::size_t>(y * (1 + stepY)) * stride;
+    const std::uint8_t* bottom = top + static_cast<std::size_t>(stepY) * stride;
+    std::uint8_t* out = bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    for (int x = 0; x < width; ++x) {
+      const std::size_t left = static_cast<std::size_t>(x * (1 + stepX)) * 4;
+      const std::size_t right = left + static_cast<std::size_t>(stepX) * 4;
+      for (std::size_t c = 0; c < 4; ++c)
+        out[static_cast<std::size_t>(x) * 4 + c] = static_cast<std::uint8_t>(
+            (top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+    }
+  }
+  return PixelImage(width, height, std::move(bytes));
+}
+
 }  // namespace
 
 struct GraphicsDevice::Program {
@@ -282,7 +305,16 @@ void GraphicsDevice::Upload(Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here: the driver's own mipmap pass
+    // can cost the first frame a shader compilation of its own.
+    if (mipmapped) {
+      PixelImage level = std::move(flipped);
+      for (GLint index = 1; level.width() > 1 || level.height() > 1; ++index) {
+        level = HalfSize(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.data());
+      }
+    }
   }
   SetSampling(texture._settings, mipmapped);
   texture._uploadedVersion = texture._version;

@@ -259,3 +259,21 @@ TEST_F(RendererFixture, FramesDrawnOverTheLastOneMatchAWholeRedraw) {
     expectWholeRedraw(step.what);
   }
 }
+
+TEST_F(RendererFixture, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixels) {
+  // Stripes of white and red, one pixel each, of an odd size: drawn at a
+  // tenth of its size, only the smaller levels can show it, as pink.
+  PixelImage stripes(75, 75);
+  for (int y = 0; y < 75; ++y)
+    for (int x = 0; x < 75; ++x) stripes.Set(x, y, x % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{255, 0, 0, 255});
+  auto picture = std::make_shared<Texture>(stripes, TextureSettings{TextureFilter::Trilinear});
+  draw = [&](DrawList& list) {
+    list.AddQuad(picture.get(), nullptr, 0, {10, 10}, {17.5f, 17.5f}, Colors::White);
+  };
+  auto image = renderer->RenderToImage({100, 80});
+  ASSERT_TRUE(image);
+  Rgba8 pink = Pixel(*image, 13, 80 - 14);
+  EXPECT_EQ(pink.r, 255);
+  EXPECT_NEAR(pink.g, 128, 12);
+  EXPECT_NEAR(pink.b, 128, 12);
+}
