@@ -27,6 +27,7 @@ set(QUIBBEL_FUZZ_LIBRARY_SOURCES
   ${PROJECT_SOURCE_DIR}/src/engine/net/Reachability.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/net/Url.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/DrawList.cpp
+  ${PROJECT_SOURCE_DIR}/src/engine/render/FrameDamage.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/GraphicsDevice.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/ImageCodec.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/Material.cpp

@@ -101,6 +101,29 @@ void SetSampling(const TextureSettings& settings, bool mipmapped) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
 }
 
+// The next mipmap level: each pixel the mean of the two by two it stands
+// for (one row or column where the source has only one).
+PixelImage HalfSize(const PixelImage& source) {
+  const int width = std::max(source.width() / 2, 1), height = std::max(source.height() / 2, 1);
+  const int stepX = source.width() > 1 ? 1 : 0, stepY = source.height() > 1 ? 1 : 0;
+  const auto stride = static_cast<std::size_t>(source.width()) * 4;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  const std::uint8_t* in = source.data();
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* top = in + static_cast<std::size_t>(y * (1 + stepY)) * stride;
+    const std::uint8_t* bottom = top + static_cast<std::size_t>(stepY) * stride;
+    std::uint8_t* out = bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    for (int x = 0; x < width; ++x) {
+      const std::size_t left = static_cast<std::size_t>(x * (1 + stepX)) * 4;
+      const std::size_t right = left + static_cast<std::size_t>(stepX) * 4;
+      for (std::size_t c = 0; c < 4; ++c)
+        out[static_cast<std::size_t>(x) * 4 + c] = static_cast<std::uint8_t>(
+            (top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+    }
+  }
+  return PixelImage(width, height, std::move(bytes));
+}
+
 }  // namespace
 
 struct GraphicsDevice::Program {
@@ -213,9 +236,11 @@ void GraphicsDevice::BindTarget(RenderTexture* target, glm::ivec2 pixels) {
     if (!Holds(*target)) Create(*target);
     glBindFramebuffer(GL_FRAMEBUFFER, target->_framebuffer);
     glViewport(0, 0, target->width(), target->height());
+    _targetPixels = target->size();
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, pixels.x, pixels.y);
+    _targetPixels = pixels;
   }
 }
 
@@ -229,6 +254,28 @@ void GraphicsDevice::Clear(Color color, bool depth) {
     bits |= GL_DEPTH_BUFFER_BIT;
   }
   glClear(bits);
+}
+
+void GraphicsDevice::Clear(Color color, std::span<const glm::ivec4> rects) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glEnable(GL_SCISSOR_TEST);
+  for (auto& r : rects) {
+    glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::CopyToScreen(RenderTexture& source, glm::ivec2 pixels) {
+  if (!Holds(source)) Create(source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source._framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  const glm::ivec2 size = glm::min(source.size(), pixels);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, pixels.x, pixels.y);
+  _targetPixels = pixels;
 }
 
 bool GraphicsDevice::Holds(const Texture& texture) const {
@@ -258,7 +305,16 @@ void GraphicsDevice::Upload(Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here: the driver's own mipmap pass
+    // can cost the first frame a shader compilation of its own.
+    if (mipmapped) {
+      PixelImage level = std::move(flipped);
+      for (GLint index = 1; level.width() > 1 || level.height() > 1; ++index) {
+        level = HalfSize(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.data());
+      }
+    }
   }
   SetSampling(texture._settings, mipmapped);
   texture._uploadedVersion = texture._version;
@@ -361,8 +417,8 @@ void GraphicsDevice::Forget(Texture& texture) {
   texture._uploadedVersion = 0;
 }
 
-void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, glm::vec2 worldSize,
-                          bool blend) {
+void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, glm::vec2 worldSize, bool blend,
+                          std::span<const glm::ivec4> rects) {
   const auto& batches = batcher.batches();
   if (batches.empty()) return;
   // Resolve every texture first: making a render texture rebinds framebuffers.
@@ -381,6 +437,8 @@ void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, gl
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
+  if (!rects.empty()) glEnable(GL_SCISSOR_TEST);
+  const glm::vec2 toPixels = glm::vec2(_targetPixels) / glm::max(worldSize, glm::vec2(1e-6f));
   if (blend)
     glEnable(GL_BLEND);
   else
@@ -433,10 +491,26 @@ void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, gl
         }
       }
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   ByteOffset(batch.firstIndex * sizeof(std::uint32_t)));
-    ++drawCalls;
+    if (rects.empty()) {
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                     ByteOffset(batch.firstIndex * sizeof(std::uint32_t)));
+      ++drawCalls;
+      continue;
+    }
+    // The batch's pixels, a pixel wider each way for edges that round outwards.
+    const glm::vec4 covered{batch.bounds.x * toPixels.x - 1, batch.bounds.y * toPixels.y - 1,
+                            batch.bounds.z * toPixels.x + 1, batch.bounds.w * toPixels.y + 1};
+    for (auto& r : rects) {
+      if (covered.x >= static_cast<float>(r.z) || covered.z <= static_cast<float>(r.x) ||
+          covered.y >= static_cast<float>(r.w) || covered.w <= static_cast<float>(r.y))
+        continue;
+      glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                     ByteOffset(batch.firstIndex * sizeof(std::uint32_t)));
+      ++drawCalls;
+    }
   }
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
@@ -445,6 +519,7 @@ void GraphicsDevice::Blit(const Texture& source, RenderTexture& target) {
   GLint previousViewport[4] = {};
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
   glGetIntegerv(GL_VIEWPORT, previousViewport);
+  const glm::ivec2 previousPixels = _targetPixels;
   TextureName(source);
   BindTarget(&target, target.size());
   DrawList list;
@@ -456,6 +531,7 @@ void GraphicsDevice::Blit(const Texture& source, RenderTexture& target) {
   Draw(list, batcher, size, false);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
   glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
+  _targetPixels = previousPixels;
 }
 
 PixelImage GraphicsDevice::ReadPixels(glm::ivec2 size) {

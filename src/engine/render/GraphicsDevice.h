@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -44,9 +45,15 @@ class GraphicsDevice {
   // `pixels` in size) and sets the viewport.
   void BindTarget(RenderTexture* target, glm::ivec2 pixels);
   void Clear(Color color, bool depth);
+  // Clears only inside `rects` (pixels: x min, y min, x max, y max from the bottom left).
+  void Clear(Color color, std::span<const glm::ivec4> rects);
   // Draws batches built from `list`; world units span `worldSize` over the bound target.
-  // Blending off copies colour and alpha as they are.
-  void Draw(const DrawList& list, const SpriteBatcher& batcher, glm::vec2 worldSize, bool blend = true);
+  // Blending off copies colour and alpha as they are. With `rects`, only the
+  // pixels inside them are drawn, and a batch outside them all is skipped.
+  void Draw(const DrawList& list, const SpriteBatcher& batcher, glm::vec2 worldSize, bool blend = true,
+            std::span<const glm::ivec4> rects = {});
+  // Copies `source` to the context's own framebuffer, `pixels` in size, pixel for pixel.
+  void CopyToScreen(RenderTexture& source, glm::ivec2 pixels);
   // Draws `source` over the whole of `target`.
   void Blit(const Texture& source, RenderTexture& target);
   // The bound target's pixels, rows from the top.
@@ -60,6 +67,9 @@ class GraphicsDevice {
 
   // Draw calls since the device was made.
   std::int64_t drawCalls = 0;
+  // Set when the context's own framebuffer was cleared outside the
+  // renderer's frame, so that the picture it keeps there is gone.
+  bool screenOverwritten = false;
 
  private:
   struct Program;
@@ -74,6 +84,7 @@ class GraphicsDevice {
   unsigned _indexBuffer = 0;
   unsigned _white = 0;
   unsigned _blitFramebuffer = 0;
+  glm::ivec2 _targetPixels{0};  // of the bound target
   std::map<const Shader*, std::unique_ptr<Program>> _programs;
   std::map<const Shader*, std::shared_ptr<const Shader>> _shadersKept;
   GraphicsDevice* _previous = nullptr;

@@ -1,8 +1,10 @@
 #include "engine/render/Material.h"
 
 #include "engine/render/Redraw.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -89,8 +91,18 @@ void Material::SetTextureScale(int id, glm::vec2 scale) {
   Changed();
 }
 
+std::uint64_t Material::LatestStamp(bool& live) const {
+  std::uint64_t latest = _version;
+  for (auto& [id, texture] : _textures) {
+    if (!texture) continue;
+    latest = std::max(latest, texture->Version());
+    if (dynamic_cast<const RenderTexture*>(texture.get())) live = true;
+  }
+  return latest;
+}
+
 void Material::Changed() {
-  ++_version;
+  _version = NextContentStamp();
   Redraw::Request();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
+#include "engine/render/ContentStamp.h"
 #include "engine/render/Shader.h"
 
 #include <glm/glm.hpp>
@@ -50,8 +51,12 @@ class Material : public Object {
   // Scale in xy, offset in zw.
   glm::vec4 GetTextureTiling(int id) const;
 
-  // Bumped by every change.
+  // Bumped by every change, to a stamp that no other content had (ContentStamp).
   std::uint64_t Version() const { return _version; }
+  // The latest stamp of the material and of the textures it holds; `live`
+  // is set when one of them is a render texture, whose content changes
+  // without a stamp.
+  std::uint64_t LatestStamp(bool& live) const;
 
  private:
   glm::vec4 Value(int id) const;
@@ -60,7 +65,7 @@ class Material : public Object {
   std::map<int, glm::vec4> _values;
   std::map<int, glm::vec4> _tiling;
   std::map<int, std::shared_ptr<Texture>> _textures;
-  std::uint64_t _version = 1;
+  std::uint64_t _version = NextContentStamp();
 };
 
 }  // namespace engine

@@ -67,6 +67,8 @@ void RenderTexture::ClearActive(Color color) {
   if (device) {
     device->BindTarget(nullptr, Input::ScreenSize());
     device->Clear(color, true);
+    device->screenOverwritten = true;
+    Redraw::Request();
   }
 }
 

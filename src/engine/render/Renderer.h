@@ -1,11 +1,14 @@
 // Draws frames: collects what the sources (the UI) want drawn, batches it
 // and hands it to the graphics device. A frame in which nothing visible
 // changed (Redraw) is not drawn again, and the host does not present it.
+// The window's picture is kept in a texture of its own; a frame draws again
+// only the tiles it changes (FrameDamage) and copies the picture out.
 // The host gives it a current context and the drawable size; with none it
 // draws nothing, and RenderToImage() draws into memory on request.
 #pragma once
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SpriteBatcher.h"
@@ -54,6 +57,7 @@ class Renderer {
     int drawCalls = 0;
     int items = 0;  // meshes before batching
     int vertices = 0;
+    int pixelsDrawn = 0;  // of the kept picture, drawn again: its damaged tiles
   };
   // Whether this frame's draw phase drew; the host presents only then.
   bool drewThisFrame() const { return _drewThisFrame; }
@@ -67,11 +71,15 @@ class Renderer {
   [[nodiscard]] std::optional<PixelImage> RenderToImage(glm::ivec2 pixels);
   // Draws the current frame into `target`, stretched over it.
   void RenderTo(RenderTexture& target);
+  // What the window shows as last drawn, read back, rows from the top.
+  [[nodiscard]] std::optional<PixelImage> ReadScreen();
 
  private:
   void DrawPhase();
   void Collect();
   void DrawInto(RenderTexture* target, glm::ivec2 pixels);
+  // Brings the kept picture up to date with this frame and puts it on the screen.
+  void DrawScreen();
 
   struct SourceEntry {
     int id;
@@ -83,6 +91,11 @@ class Renderer {
   std::vector<SourceEntry> _sources;
   int _nextSource = 1;
   std::unique_ptr<GraphicsDevice> _device;
+  // The window's last frame, drawn again where it changes.
+  std::unique_ptr<RenderTexture> _kept;
+  Color _keptClear = Colors::Black;
+  bool _preserved = false;  // the window keeps its back buffer across swaps
+  FrameDamage _damage;
   glm::ivec2 _drawable{0};
   DrawList _list;
   SpriteBatcher _batcher;

@@ -50,8 +50,12 @@ const std::vector<Batch>& SpriteBatcher::Build(const DrawList& list) {
   for (auto& p : _pending) {
     Batch batch{p.texture, p.material, static_cast<std::uint32_t>(_indices.size()), 0,
                 static_cast<int>(p.items.size())};
+    batch.bounds = list.items[p.items.front()].bounds;
     for (auto i : p.items) {
       const DrawItem& item = list.items[i];
+      batch.bounds = {
+          glm::min(glm::vec2(batch.bounds), glm::vec2(item.bounds)),
+          glm::max(glm::vec2(batch.bounds.z, batch.bounds.w), glm::vec2(item.bounds.z, item.bounds.w))};
       _indices.insert(_indices.end(), list.indices.begin() + item.firstIndex,
                       list.indices.begin() + item.firstIndex + item.indexCount);
     }

@@ -17,6 +17,7 @@ struct Batch {
   std::uint32_t firstIndex = 0;  // into SpriteBatcher::indices()
   std::uint32_t indexCount = 0;
   int itemCount = 0;
+  glm::vec4 bounds{0};  // world rectangle its items cover
 };
 
 class SpriteBatcher {

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ContentStamp.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Redraw.h"
@@ -78,7 +79,7 @@ void Texture::SetPixels(PixelImage image) {
 }
 
 void Texture::Touch() {
-  ++_version;
+  _version = NextContentStamp();
   Redraw::Request();
 }
 

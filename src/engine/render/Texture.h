@@ -6,6 +6,7 @@
 // the rectangle that changed.
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/render/ContentStamp.h"
 #include "engine/render/PixelImage.h"
 
 #include <glm/glm.hpp>
@@ -65,7 +66,8 @@ class Texture : public Object {
   // outside the texture, std::logic_error on an RGBA texture.
   void SetCoverage(glm::ivec2 at, glm::ivec2 size, const std::uint8_t* source, int stride);
 
-  // Bumped by every change that the device must pick up.
+  // Bumped by every change that the device must pick up, to a stamp that
+  // no other content had (ContentStamp).
   std::uint64_t Version() const { return _version; }
 
  protected:
@@ -83,7 +85,7 @@ class Texture : public Object {
   // The box (min xy, max xy) of coverage changed since the device's copy,
   // which alone needs sending when the device holds the rest; empty when min > max.
   glm::ivec4 _changed{0, 0, -1, -1};
-  std::uint64_t _version = 1;
+  std::uint64_t _version = NextContentStamp();
   // The device's copy.
   std::uint64_t _deviceId = 0;
   std::uint64_t _uploadedVersion = 0;

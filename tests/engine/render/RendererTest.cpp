@@ -170,3 +170,110 @@ TEST(RenderTextureWithoutDevice, ClearsAndCopiesWaitForTheDevice) {
 }
 
 }  // namespace
+
+// The window keeps its last frame and a frame draws again only where it
+// changed; after any change the picture must be what a whole redraw makes.
+TEST_F(RendererFixture, FramesDrawnOverTheLastOneMatchAWholeRedraw) {
+  PixelImage ramp(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      ramp.Set(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90, 255});
+  auto backdrop = std::make_shared<Texture>(ramp, TextureSettings{TextureFilter::Bilinear});
+  auto picture = Solid({200, 40, 40, 255});
+  RenderTexture clip({4, 4});
+  RenderTexture::Blit(Solid({0, 200, 0, 255}), clip);
+  auto material = std::make_shared<Material>(std::make_shared<Shader>(
+      "Test/Tint", "void main() { fragColor = vec4(_Tint.rgb, 1.0); }\n",
+      std::vector<ShaderProperty>{{"_Tint", ShaderPropertyKind::RgbaColor, {1, 1, 1, 1}}}));
+  glm::vec2 sparkle{2, 30};
+  float panelAlpha = 1;
+  bool badge = true, playing = false;
+  draw = [&](DrawList& list) {
+    list.AddQuad(backdrop.get(), nullptr, 0, {0, 0}, {100, 80}, Colors::White);
+    list.AddQuad(nullptr, nullptr, 0, sparkle, sparkle + glm::vec2(12), {1, 1, 0.6f, 0.5f});
+    list.AddQuad(nullptr, nullptr, 0, {30, 20}, {70, 60}, {0.9f, 0.9f, 1, panelAlpha});  // the panel
+    list.AddQuad(picture.get(), nullptr, 0, {35, 25}, {45, 35}, Colors::White);
+    if (playing) list.AddQuad(&clip, nullptr, 0, {50, 25}, {60, 35}, Colors::White);
+    list.AddQuad(nullptr, material.get(), 0, {80, 60}, {95, 75}, {1, 1, 1, 0.8f});
+    if (badge) list.AddQuad(nullptr, nullptr, 0, {5, 60}, {15, 70}, Colors::Red);
+  };
+  auto expectWholeRedraw = [&](const char* step) {
+    auto shown = renderer->ReadScreen();
+    auto whole = renderer->RenderToImage({100, 80});
+    ASSERT_TRUE(shown && whole);
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 100; ++x) differing += !(shown->At(x, y) == whole->At(x, y));
+    EXPECT_EQ(differing, 0) << step;
+  };
+  engine.Frame(kFrame);
+  EXPECT_EQ(renderer->lastFrame().pixelsDrawn, 100 * 80);
+  expectWholeRedraw("first frame");
+
+  enum Drawn { Nothing, Part, Whole };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Drawn drawn;
+  };
+  const std::vector<Step> steps = {
+      {"a sparkle drifts on the backdrop", [&] { sparkle += glm::vec2(3, 1); }, Part},
+      {"it drifts behind the panel",
+       [&] {
+         sparkle = {40, 40};
+       },
+       Part},
+      {"it drifts on behind the panel, wholly hidden", [&] { sparkle += glm::vec2(2, 1); }, Nothing},
+      {"the panel turns see-through", [&] { panelAlpha = 0.9f; }, Part},
+      {"the sparkle moves behind the see-through panel", [&] { sparkle += glm::vec2(1, 2); }, Part},
+      {"a picture's pixels change",
+       [&] {
+         picture->SetPixels(PixelImage(4, 4, Rgba8{10, 10, 250, 255}));
+       },
+       Part},
+      {"a clip starts playing", [&] { playing = true; }, Part},
+      {"its frame changes",
+       [&] {
+         RenderTexture::Blit(Solid({250, 250, 0, 255}), clip);
+       },
+       Part},
+      {"a material's value changes",
+       [&] {
+         material->SetColor(Material::PropertyToID("_Tint"), {0, 0, 1, 1});
+       },
+       Part},
+      {"the last item goes", [&] { badge = false; }, Part},
+      {"the clear colour changes", [&] { renderer->clearColor = Colors::Blue; }, Whole},
+  };
+  for (auto& step : steps) {
+    step.change();
+    Redraw::Request();
+    engine.Frame(kFrame);
+    EXPECT_TRUE(renderer->drewThisFrame()) << step.what;
+    const int drawn = renderer->lastFrame().pixelsDrawn;
+    EXPECT_EQ(drawn == 0          ? Nothing
+              : drawn == 100 * 80 ? Whole
+                                  : Part,
+              step.drawn)
+        << step.what << ": " << drawn;
+    expectWholeRedraw(step.what);
+  }
+}
+
+TEST_F(RendererFixture, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixels) {
+  // Stripes of white and red, one pixel each, of an odd size: drawn at a
+  // tenth of its size, only the smaller levels can show it, as pink.
+  PixelImage stripes(75, 75);
+  for (int y = 0; y < 75; ++y)
+    for (int x = 0; x < 75; ++x) stripes.Set(x, y, x % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{255, 0, 0, 255});
+  auto picture = std::make_shared<Texture>(stripes, TextureSettings{TextureFilter::Trilinear});
+  draw = [&](DrawList& list) {
+    list.AddQuad(picture.get(), nullptr, 0, {10, 10}, {17.5f, 17.5f}, Colors::White);
+  };
+  auto image = renderer->RenderToImage({100, 80});
+  ASSERT_TRUE(image);
+  Rgba8 pink = Pixel(*image, 13, 80 - 14);
+  EXPECT_EQ(pink.r, 255);
+  EXPECT_NEAR(pink.g, 128, 12);
+  EXPECT_NEAR(pink.b, 128, 12);
+}

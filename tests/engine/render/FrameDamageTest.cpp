@@ -1,0 +1,59 @@
+// Which pixels a frame must draw again: only tiles that what moved or
+// changed covered before or covers now, as disjoint rectangles.
+#include "engine/render/FrameDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+bool Inside(glm::ivec4 inner, glm::ivec4 outer) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.z <= outer.z && inner.w <= outer.w;
+}
+
+bool Overlap(glm::ivec4 a, glm::ivec4 b) {
+  return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+}  // namespace
+
+TEST(FrameDamage, AMovedQuadDamagesWhereItWasAndIsAndNothingElse) {
+  FrameDamage damage;
+  const glm::vec2 world{540, 960};
+  const glm::ivec2 pixels{540, 960};
+  glm::vec2 at{10, 10};
+  auto frame = [&] {
+    DrawList list;
+    list.AddQuad(nullptr, nullptr, 0, {0, 0}, world, Colors::Blue);  // the backdrop, still
+    list.AddQuad(nullptr, nullptr, 0, at, at + glm::vec2(20), {1, 1, 1, 0.5f});
+    list.AddQuad(nullptr, nullptr, 0, {300, 300}, {400, 400}, Colors::Red);
+    return list;
+  };
+  EXPECT_TRUE(damage.Compare(frame(), world, pixels).whole);
+  auto still = damage.Compare(frame(), world, pixels);
+  EXPECT_FALSE(still.whole);
+  EXPECT_TRUE(still.rects.empty());
+
+  at = {500, 900};
+  auto moved = damage.Compare(frame(), world, pixels);
+  ASSERT_FALSE(moved.whole);
+  auto covered = [&](glm::ivec4 r) {
+    return std::any_of(moved.rects.begin(), moved.rects.end(), [&](glm::ivec4 d) { return Inside(r, d); });
+  };
+  EXPECT_TRUE(covered({10, 10, 30, 30}));
+  EXPECT_TRUE(covered({500, 900, 520, 920}));
+  int area = 0;
+  for (std::size_t i = 0; i < moved.rects.size(); ++i) {
+    const auto& r = moved.rects[i];
+    area += (r.z - r.x) * (r.w - r.y);
+    EXPECT_FALSE(Overlap(r, {300, 300, 400, 400}));
+    for (std::size_t j = i + 1; j < moved.rects.size(); ++j) EXPECT_FALSE(Overlap(r, moved.rects[j]));
+  }
+  EXPECT_LE(area, 2 * 4 * FrameDamage::TileSize * FrameDamage::TileSize);
+
+  // A new window size keeps nothing of the old picture.
+  EXPECT_TRUE(damage.Compare(frame(), world, {270, 480}).whole);
+}
