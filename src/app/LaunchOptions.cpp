@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace app {
 
@@ -92,6 +93,12 @@ ParsedLaunch ParseLaunchOptions(Program program, const std::vector<std::string>&
   if (now >= 0) options.now = now;
   parsed.options = options;
   return parsed;
+}
+
+int ParsedLaunch::Report() const {
+  std::fputs(output.c_str(), stdout);
+  std::fputs(error.c_str(), stderr);
+  return exitCode;
 }
 
 ParsedLaunch ParseLaunchOptions(Program program, int argc, const char* const* argv) {

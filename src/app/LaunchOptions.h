@@ -31,6 +31,9 @@ struct ParsedLaunch {
   int exitCode = 0;
   std::string output;
   std::string error;
+
+  // Prints `output` and `error` where they go; returns `exitCode`.
+  [[nodiscard]] int Report() const;
 };
 
 // `arguments` excludes the program's name.

@@ -21,11 +21,7 @@ int main(int argc, char** argv) {
   desktop::ExitSignals::Install();
 
   auto parsed = app::ParseLaunchOptions(app::Program::Game, argc, argv);
-  if (!parsed.options) {
-    std::fputs(parsed.output.c_str(), stdout);
-    std::fputs(parsed.error.c_str(), stderr);
-    return parsed.exitCode;
-  }
+  if (!parsed.options) return parsed.Report();
   const auto& options = *parsed.options;
   engine::Log::SetVerbose(options.verbose);
 

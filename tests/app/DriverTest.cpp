@@ -1,10 +1,10 @@
-#include "app/ChildProcess.h"
 #include "app/drive/Driver.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/io/File.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/OffscreenContext.h"
+#include "process/ChildProcess.h"
 #include "support/Paths.h"
 
 #include <fmt/format.h>
@@ -22,8 +22,8 @@ namespace {
 // What a game component hears of the application's state.
 struct LifecycleProbe : Component {
   std::vector<std::string> heard;
-  void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focused" : "unfocused"); }
-  void OnApplicationPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+  void OnApplicationFocus(bool focused) override { heard.emplace_back(focused ? "focused" : "unfocused"); }
+  void OnApplicationPause(bool paused) override { heard.emplace_back(paused ? "paused" : "resumed"); }
 };
 
 GameFixture::Settings InTempDirectory() {
@@ -200,14 +200,14 @@ TEST_F(DriverTest, QuitOrTheEndOfInputEndsTheGameInOrder) {
 }
 
 TEST(DriverProgram, WritesOneJsonAnswerALineAndNothingElse) {
-  test::ChildProcess drive({QUIBBEL_DRIVE_PATH, "--verbose", "--seed", "7", "--now", "1767225600",
-                            "--data-dir", test::TempDir().string()});
+  process::ChildProcess drive({QUIBBEL_DRIVE_PATH, "--verbose", "--seed", "7", "--now", "1767225600",
+                               "--data-dir", test::TempDir().string()});
   auto shot = test::TempDir() / "shot.png";
   drive.Write("wait 0.25\ntap 270 480\nbogus\ndrag 10 10 200 200\nbackground 2\nui\nshot " + shot.string() +
               "\n");
   drive.CloseInput();
   EXPECT_EQ(drive.Wait(std::chrono::seconds(30)), 0) << drive.error;
-  auto lines = test::Lines(drive.output);
+  auto lines = process::Lines(drive.output);
   ASSERT_EQ(lines.size(), 7u) << drive.output;
   for (auto& line : lines) {
     auto answer = nlohmann::json::parse(line);

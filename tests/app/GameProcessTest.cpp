@@ -1,4 +1,4 @@
-#include "app/ChildProcess.h"
+#include "process/ChildProcess.h"
 #include "support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ std::string ChildSanitizerOptions() {
 // without a sound card, on which the game plays on in silence.
 std::string Complaints(const std::string& error) {
   std::string out;
-  for (const auto& line : test::Lines(error))
+  for (const auto& line : process::Lines(error))
     if (line.find("No sound device could be opened") == std::string::npos) out += line + "\n";
   return out;
 }
@@ -30,8 +30,8 @@ std::string Complaints(const std::string& error) {
 class GameProcess : public ::testing::TestWithParam<int> {};
 
 TEST_P(GameProcess, EndsInOrderOnASignalOnceItsFirstFrameIsShown) {
-  test::ChildProcess game({QUIBBEL_GAME_PATH, "--verbose", "--data-dir", test::TempDir().string()},
-                          {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  process::ChildProcess game({QUIBBEL_GAME_PATH, "--verbose", "--data-dir", test::TempDir().string()},
+                             {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
   ASSERT_TRUE(game.WaitForError("first frame", 60s)) << game.error;
   game.Signal(GetParam());
   EXPECT_EQ(game.Wait(20s), 0) << game.error;
@@ -44,12 +44,12 @@ INSTANTIATE_TEST_SUITE_P(Signals, GameProcess, ::testing::Values(SIGTERM, SIGINT
                          [](const auto& param) { return param.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
 
 TEST(GameProcess, WithoutADisplaySaysSoInOneLine) {
-  test::ChildProcess game({QUIBBEL_GAME_PATH, "--data-dir", test::TempDir().string()},
-                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  process::ChildProcess game({QUIBBEL_GAME_PATH, "--data-dir", test::TempDir().string()},
+                             {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
   auto status = game.Wait(20s);
   ASSERT_TRUE(status);
   EXPECT_NE(*status, 0);
-  ASSERT_EQ(test::Lines(game.error).size(), 1u) << game.error;
+  ASSERT_EQ(process::Lines(game.error).size(), 1u) << game.error;
   EXPECT_NE(game.error.find("display"), std::string::npos) << game.error;
 }
 
@@ -70,22 +70,22 @@ std::filesystem::path GameWithBrokenLevelList() {
 }  // namespace
 
 TEST(GameProcess, BrokenBuiltInContentEndsTheGameAsAFailure) {
-  test::ChildProcess game({GameWithBrokenLevelList().string(), "--data-dir", test::TempDir().string()},
-                          {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  process::ChildProcess game({GameWithBrokenLevelList().string(), "--data-dir", test::TempDir().string()},
+                             {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
   auto status = game.Wait(60s);
   ASSERT_TRUE(status) << "the game went on with nothing to play";
   EXPECT_NE(*status, 0) << "an end for broken content reads as an orderly exit";
   EXPECT_NE(game.error.find("levels.json"), std::string::npos) << game.error;
-  EXPECT_EQ(test::Lines(Complaints(game.error)).size(), 1u) << game.error;
+  EXPECT_EQ(process::Lines(Complaints(game.error)).size(), 1u) << game.error;
 }
 
 TEST(GameProcess, ASecondCopyOnTheSameDataDirectorySaysSoAndLeavesTheFirstAlone) {
   auto data = test::TempDir().string();
-  test::ChildProcess first({QUIBBEL_GAME_PATH, "--verbose", "--data-dir", data},
-                           {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  process::ChildProcess first({QUIBBEL_GAME_PATH, "--verbose", "--data-dir", data},
+                              {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
   ASSERT_TRUE(first.WaitForError("first frame", 60s)) << first.error;
-  test::ChildProcess second({QUIBBEL_GAME_PATH, "--data-dir", data},
-                            {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
+  process::ChildProcess second({QUIBBEL_GAME_PATH, "--data-dir", data},
+                               {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", ChildSanitizerOptions()}});
   auto status = second.Wait(20s);
   ASSERT_TRUE(status);
   EXPECT_NE(*status, 0);

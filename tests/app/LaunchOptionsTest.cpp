@@ -1,5 +1,5 @@
-#include "app/ChildProcess.h"
 #include "app/LaunchOptions.h"
+#include "process/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -59,16 +59,16 @@ TEST(LaunchOptions, ABadOptionIsOneLineAndANonZeroExit) {
     std::string shown = c.arguments[0] + (c.arguments.size() > 1 ? " " + c.arguments[1] : "");
     EXPECT_FALSE(parsed.options) << shown;
     EXPECT_NE(parsed.exitCode, 0) << shown;
-    EXPECT_EQ(test::Lines(parsed.error).size(), 1u) << shown << ": " << parsed.error;
+    EXPECT_EQ(process::Lines(parsed.error).size(), 1u) << shown << ": " << parsed.error;
     EXPECT_TRUE(parsed.output.empty()) << shown;
   }
 }
 
 TEST(LaunchOptions, BothProgramsRefuseABadOptionInOneLine) {
   for (auto* program : {QUIBBEL_GAME_PATH, QUIBBEL_DRIVE_PATH}) {
-    test::ChildProcess child({program, "--size", "big"});
+    process::ChildProcess child({program, "--size", "big"});
     EXPECT_EQ(child.Wait(std::chrono::seconds(20)), 2) << program;
-    EXPECT_EQ(test::Lines(child.error).size(), 1u) << child.error;
+    EXPECT_EQ(process::Lines(child.error).size(), 1u) << child.error;
     EXPECT_TRUE(child.output.empty()) << child.output;
   }
 }

@@ -75,12 +75,12 @@ struct StartUp : ::testing::Test {
     hub = &container->Resolve<GameDataLoaderService>();
     localization = &container->Resolve<LocalizationService>();
     hub->OnGlobalSaveLoaded.Add(
-        [this] { order.push_back(hub->GlobalSaveLoaded ? "saves" : "saves, no flag"); });
+        [this] { order.emplace_back(hub->GlobalSaveLoaded ? "saves" : "saves, no flag"); });
     hub->OnLevelDataLoaded.Add([this, compose] {
-      order.push_back(VantikSpace::Vantik::initialized() && hub->LevelDataLoaded &&
-                              hub->SelectedLanguageLoaded
-                          ? "levels"
-                          : "levels too early");
+      order.emplace_back(VantikSpace::Vantik::initialized() && hub->LevelDataLoaded &&
+                                 hub->SelectedLanguageLoaded
+                             ? "levels"
+                             : "levels too early");
       if (!compose) return;
       setup = std::make_unique<Quibbel::Game::GameSetupHandler>(*stages, *hub);
       const auto& progress = hub->ProgressTracker->Data;
@@ -88,10 +88,10 @@ struct StartUp : ::testing::Test {
                                     progress.LevelIndex, progress.StageIndex);
       preload = hub->PreloadImagesOnLoad(stage.SelectedTopic, stage.ClueImagePairs);
     });
-    hub->OnImagesPreloaded.Add([this] { order.push_back("pictures"); });
-    hub->OnDataLoad.Add([this] { order.push_back(hub->Initialized ? "data" : "data, no flag"); });
+    hub->OnImagesPreloaded.Add([this] { order.emplace_back("pictures"); });
+    hub->OnDataLoad.Add([this] { order.emplace_back(hub->Initialized ? "data" : "data, no flag"); });
     localization->OnLocalChanged.Add(
-        [this] { order.push_back(localization->Inited ? "locale" : "locale, no flag"); });
+        [this] { order.emplace_back(localization->Inited ? "locale" : "locale, no flag"); });
   }
   bool RunUntil(const std::function<bool()>& done, int seconds = 40) {
     for (int frame = 0; frame < seconds * 60; ++frame) {

@@ -14,6 +14,7 @@
 #include "audio/detectors/DynamicFootsteps.h"
 #include "audio/listener/DynamicListener.h"
 #include "audio/mixer/AudioMixerControl.h"
+#include "audio/mixer/GameMixer.h"
 #include "audio/music/MusicPlayer.h"
 #include "audio/playback/AudioPlayback.h"
 #include "audio/playback/SoundEffectManager.h"
@@ -75,67 +76,28 @@ struct AudioRig : ::testing::Test {
     ears.AddComponent<engine::AudioListener>();
     listener = &ears.transform();
 
-    mixer = std::make_shared<engine::AudioMixer>("Main");
-    auto& game = mixer->CreateGroup("Game");
-    auto& sfx = mixer->CreateGroup("Sfx", &game);
-    auto& musicBus = mixer->CreateGroup("Music");
-    auto& gameMusic = mixer->CreateGroup("GameMusic", &musicBus);
-    auto& amb = mixer->CreateGroup("Ambience", &sfx);
-    auto& cinematic = mixer->CreateGroup("Cinematic");
-    auto& cinematicMusic = mixer->CreateGroup("CinematicMusic", &musicBus);
-    using P = engine::AudioMixerProperty;
-    mixer->ExposeParameter("SfxBusVol", sfx, P::Volume);
-    mixer->ExposeParameter("GameSoundsFilter", sfx, P::LowpassCutoff);
-    mixer->ExposeParameter("GameVol", game, P::Volume);
-    mixer->ExposeParameter("MusicBusVol", musicBus, P::Volume);
-    mixer->ExposeParameter("GameMusicFilter", musicBus, P::LowpassCutoff);
-    mixer->ExposeParameter("GameMusicVol", gameMusic, P::Volume);
-    mixer->ExposeParameter("AmbVol", amb, P::Volume);
-    mixer->ExposeParameter("CinematicsVol", cinematic, P::Volume);
-    mixer->ExposeParameter("CinematicsMusicVol", cinematicMusic, P::Volume);
-    for (auto* name : {"SfxBusVol", "GameVol", "MusicBusVol", "GameMusicVol", "AmbVol", "CinematicsVol",
-                       "CinematicsMusicVol"})
-      mixer->SetFloat(name, 0);
-    mixer->SetFloat("GameSoundsFilter", 22000);
-    mixer->SetFloat("GameMusicFilter", 22000);
-    sfxGroup = mixer->Share(sfx);
-    musicGroup = mixer->Share(gameMusic);
-    ambienceGroup = mixer->Share(amb);
+    auto buses = GameMixer::Build();
+    mixer = buses.mixer;
+    sfxGroup = buses.effects;
+    musicGroup = buses.music;
+    ambienceGroup = buses.ambience;
 
     auto& object = engine::SceneObject::Create("AudioRoot");
-    playback = &object.AddComponent<AudioPlayback>();
+    root = &Audio::Assemble(object, *ears.GetComponent<engine::AudioListener>(), buses);
+    playback = root->_playbackModule.Get();
     playback->Initial2DSourcePoolSize = 4;
     playback->Initial3DSourcePoolSize = 4;
-    pause = &object.AddComponent<AudioPauseManager>();
-    listenerModule = &object.AddComponent<DynamicListener>();
-    listenerModule->listener = ears.GetComponent<engine::AudioListener>();
-    mixerControl = &object.AddComponent<AudioMixerControl>();
-    mixerControl->_mixer = mixer;
-    resources = &object.AddComponent<AudioResources>();
-    music = &object.AddComponent<MusicPlayer>();
-    music->_musicOutputMixerGroup = musicGroup;
-    presets = &object.AddComponent<AmbientPresetPlayer>();
-    beds = &object.AddComponent<AmbienceSourcePlayer>();
-    beds->_ambienceOutputMixerGroup = ambienceGroup;
-    // The detectors move their own objects after the walker, so they sit on children of the root.
-    footsteps =
-        &engine::SceneObject::Create("Footsteps", &object.transform()).AddComponent<DynamicFootsteps>();
-    flying = &object.AddComponent<FlyingCurrencySounds>();
-    queue = &object.AddComponent<SoundEffectQueue>();
-    ambience = &engine::SceneObject::Create("Ambience", &object.transform()).AddComponent<DynamicAmbience>();
-    root = &object.AddComponent<Audio>();
-    root->_playbackModule = playback;
-    root->_pauseManagerModule = pause;
-    root->_listenerModule = listenerModule;
-    root->_mixerControlModule = mixerControl;
-    root->_resourcesModule = resources;
-    root->_musicPlayerModule = music;
-    root->_ambientPresetPlayerModule = presets;
-    root->_ambientSourcePlayerModule = beds;
-    root->_footstepsModule = footsteps;
-    root->_flyingCurrencyModule = flying;
-    root->_soundEffectQueueModule = queue;
-    root->_ambientSurfaceDetectionModule = ambience;
+    pause = root->_pauseManagerModule.Get();
+    listenerModule = root->_listenerModule.Get();
+    mixerControl = root->_mixerControlModule.Get();
+    resources = root->_resourcesModule.Get();
+    music = root->_musicPlayerModule.Get();
+    presets = root->_ambientPresetPlayerModule.Get();
+    beds = root->_ambientSourcePlayerModule.Get();
+    footsteps = root->_footstepsModule.Get();
+    flying = root->_flyingCurrencyModule.Get();
+    queue = root->_soundEffectQueueModule.Get();
+    ambience = root->_ambientSurfaceDetectionModule.Get();
   }
 
   // Runs frames of 1/60 s for about `seconds`.

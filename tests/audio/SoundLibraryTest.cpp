@@ -78,6 +78,7 @@ TEST_F(SoundLibraryTest, RewardAndButtonSoundsKeepTheirLimits) {
   // against the cap of 6, so the fourth in a frame is refused, and that
   // refusal's returned reservation lets the fifth through.
   std::vector<bool> admitted;
+  admitted.reserve(5);
   for (int i = 0; i < 5; ++i) admitted.push_back(root->Playback()->Play2D(sounds->coinSpawn) != nullptr);
   EXPECT_EQ(admitted, (std::vector<bool>{true, true, true, false, true}));
   // Two arrivals in one frame: the count sound's 0.03 s gate lets one through.

@@ -1,5 +1,7 @@
 #include "content/ContentChecks.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -146,12 +148,13 @@ Problems MissingStrings(const std::map<std::string, std::string>& reference,
                         const std::string& otherShown) {
   Problems problems;
   for (const auto& [key, text] : reference) {
-    if (!other.count(key)) problems.push_back(otherShown + ": '" + key + "' is missing");
+    if (!other.count(key)) problems.push_back(fmt::format("{}: '{}' is missing", otherShown, key));
   }
   for (const auto& [key, text] : other) {
-    if (!reference.count(key)) problems.push_back(otherShown + ": '" + key + "' is not in " + referenceShown);
+    if (!reference.count(key))
+      problems.push_back(fmt::format("{}: '{}' is not in {}", otherShown, key, referenceShown));
     if (text.find_first_not_of(" \t\n") == std::string::npos)
-      problems.push_back(otherShown + ": '" + key + "' is empty");
+      problems.push_back(fmt::format("{}: '{}' is empty", otherShown, key));
   }
   return problems;
 }

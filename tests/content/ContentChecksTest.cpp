@@ -15,7 +15,6 @@ using bake::Catalogue;
 using bake::ClueEntry;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 Catalogue Make(const std::string& language, std::vector<ClueEntry> clues) {
   Catalogue cat;

@@ -1,6 +1,7 @@
 // The content as shipped: every clue catalogue, string table and theme picture
 // checked against each other, the baked pictures and the fonts of each
 // language. A failure lists every fault with its file and entry.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "common/AssetAddress.h"
@@ -103,7 +104,7 @@ TEST_F(ShippedContent, EveryLanguageOfTheGameHasContent) {
   std::string missing;
   for (const auto& [language, faces] : LanguageFaces()) {
     const bool has = std::any_of(catalogues.begin(), catalogues.end(),
-                                 [&](const auto& c) { return c.language == language; });
+                                 [&language = language](const auto& c) { return c.language == language; });
     if (!has) missing += " " + language;
   }
   if (!missing.empty()) GTEST_SKIP() << "not yet translated:" << missing;
@@ -134,11 +135,13 @@ TEST_F(ShippedContent, EveryCharacterHasAGlyphInItsLanguagesFonts) {
   for (const auto& [language, table] : strings) {
     auto it = faces.find(language);
     if (it == faces.end()) {
-      problems.push_back("strings/" + language + ".json: the font table has no language '" + language + "'");
+      problems.push_back(
+          fmt::format("strings/{}.json: the font table has no language '{}'", language, language));
       continue;
     }
     std::vector<content::Text> texts;
-    for (const auto& [key, text] : table) texts.push_back({"strings/" + language + ".json: " + key, text});
+    for (const auto& [key, text] : table)
+      texts.push_back({fmt::format("strings/{}.json: {}", language, key), text});
     auto found = content::MissingGlyphs(texts, it->second);
     problems.insert(problems.end(), found.begin(), found.end());
   }

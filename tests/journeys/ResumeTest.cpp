@@ -14,12 +14,25 @@ using engine::Seconds;
 namespace journeys {
 namespace {
 
-struct Resume : Journey {};
+// Each case starts on the saved game's level, then closes the game and
+// starts it again on the same data, back into the level.
+struct Resume : Journey {
+  void StartSavedLevel() {
+    Launch(Saved());
+    ToLevelSelectAgain();
+    StartLevel();
+  }
+  void RestartIntoLevel() {
+    auto directory = dataDirectory;
+    Close();
+    Launch(directory);
+    ToLevelSelectAgain();
+    StartLevel();
+  }
+};
 
 TEST_F(Resume, ALevelInterruptedGoesOnAtItsStageWithItsLivesAndAShorterCountdown) {
-  Launch(Saved());
-  ToLevelSelectAgain();
-  StartLevel();
+  StartSavedLevel();
   SolveStage();
   ASSERT_TRUE(player->WaitAndTap("StageMenu.nextStageButton", Seconds{5}));
   game->Wait(Seconds{2});
@@ -29,11 +42,7 @@ TEST_F(Resume, ALevelInterruptedGoesOnAtItsStageWithItsLivesAndAShorterCountdown
   EXPECT_EQ(progress["StageIndex"], 1);
   EXPECT_EQ(progress["LostLives"], 1);
 
-  auto directory = dataDirectory;
-  Close();
-  Launch(directory);
-  ToLevelSelectAgain();
-  StartLevel();
+  RestartIntoLevel();
   auto stage = player->Find("GameMenu.stageText");
   ASSERT_TRUE(stage);
   EXPECT_EQ(stage->text, "2/3") << "the saved stage";
@@ -49,16 +58,10 @@ TEST_F(Resume, ALevelInterruptedGoesOnAtItsStageWithItsLivesAndAShorterCountdown
 // the level it shortened is left, a new start of the level gets the whole
 // countdown, even after the old countdown's own end has passed.
 TEST_F(Resume, TheCarryOverShortensOneCountdownOnly) {
-  Launch(Saved());
-  ToLevelSelectAgain();
-  StartLevel();
+  StartSavedLevel();
   game->Wait(Seconds{70});  // more than a minute of the countdown
 
-  auto directory = dataDirectory;
-  Close();
-  Launch(directory);
-  ToLevelSelectAgain();
-  StartLevel();
+  RestartIntoLevel();
   auto shortened = player->Find("LevelTimer.timerText");
   ASSERT_TRUE(shortened && shortened->text);
   EXPECT_LE(*shortened->text, std::string("1:00")) << "the interrupted countdown carries over";
@@ -87,9 +90,7 @@ TEST_F(Resume, AStageSolvedBeforeTheGameClosedLeavesTheNextCountdownWhole) {
   };
   for (const Case& c : {Case{"on the stage menu", 1, "2/3"}, Case{"on the level won", 3, "1/5"}}) {
     SCOPED_TRACE(c.name);
-    Launch(Saved());
-    ToLevelSelectAgain();
-    StartLevel();
+    StartSavedLevel();
     for (int s = 0; s < c.stagesToSolve; ++s) {
       game->Wait(Seconds{40});  // well past half a minute on the stage's countdown
       SolveStage();
@@ -103,11 +104,7 @@ TEST_F(Resume, AStageSolvedBeforeTheGameClosedLeavesTheNextCountdownWhole) {
     game->Wait(Seconds{0.55});
     ASSERT_EQ(Progress()["StageIndex"], c.stagesToSolve == 3 ? 0 : 1);
 
-    auto directory = dataDirectory;
-    Close();
-    Launch(directory);
-    ToLevelSelectAgain();
-    StartLevel();
+    RestartIntoLevel();
     auto stage = player->Find("GameMenu.stageText");
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->text, c.stageText);

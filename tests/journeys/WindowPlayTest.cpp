@@ -5,8 +5,8 @@
 // which pictures the clues ask for from the saves the game writes as it
 // composes a stage.
 #include "Journey.h"
-#include "app/ChildProcess.h"
 #include "engine/render/ImageCodec.h"
+#include "process/ChildProcess.h"
 #include "support/Paths.h"
 
 #include <fmt/format.h>
@@ -18,7 +18,6 @@
 #include <cctype>
 #include <cmath>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,16 +38,7 @@ namespace fs = std::filesystem;
 constexpr int WindowWidth = 540;
 constexpr int WindowHeight = 960;
 
-// Runs a shell command and returns what it printed; empty on failure.
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    if (pclose(pipe) != 0) out.clear();
-  }
-  return out;
-}
+using process::Shell;
 
 // The program's path on PATH; empty when it is not installed.
 std::string Program(const char* name) {
@@ -170,7 +160,7 @@ class VirtualDisplay {
         name = fmt::format(":{}", n);
         break;
       }
-    _server = std::make_unique<test::ChildProcess>(
+    _server = std::make_unique<process::ChildProcess>(
         std::vector<std::string>{Program("Xvfb"), name, "-screen", "0", "1000x1100x24", "-nolisten", "tcp"});
     for (int i = 0; i < 100 && !fs::exists(fmt::format("/tmp/.X11-unix/X{}", name.substr(1))); ++i)
       std::this_thread::sleep_for(50ms);
@@ -183,7 +173,7 @@ class VirtualDisplay {
   std::string name;
 
  private:
-  std::unique_ptr<test::ChildProcess> _server;
+  std::unique_ptr<process::ChildProcess> _server;
 };
 
 class WindowPlay : public Journey {
@@ -196,7 +186,7 @@ class WindowPlay : public Journey {
   // The real game's window, its top-left corner on the display.
   glm::ivec2 WindowCorner() {
     auto window = display->Run("xdotool search --sync --name Quibbel");
-    auto lines = test::Lines(window);
+    auto lines = process::Lines(window);
     if (lines.empty()) return {-1, -1};
     auto geometry = display->Run("xdotool getwindowgeometry " + lines.front());
     int x = -1, y = -1;
@@ -327,7 +317,7 @@ TEST_F(WindowPlay, TheFirstLevelIsWonWithTheMouseInARealWindow) {
   ASSERT_TRUE(display->Ready());
   auto data = scratch / "window-play";
   fs::create_directories(data);
-  test::ChildProcess window(
+  process::ChildProcess window(
       {QUIBBEL_GAME_PATH, "--verbose", "--data-dir", data.string(), "--size",
        fmt::format("{}x{}", WindowWidth, WindowHeight)},
       {{"DISPLAY", display->name}, {"SDL_VIDEODRIVER", "x11"}, {"ASAN_OPTIONS", "detect_leaks=0"}});

@@ -14,7 +14,6 @@ using desktop::backend::Backend;
 using engine::Preferences;
 using ::testing::AllOf;
 using ::testing::Each;
-using ::testing::ElementsAre;
 using ::testing::Ge;
 using ::testing::Le;
 using ::testing::MatchesRegex;

@@ -1,7 +1,10 @@
 // A program of ours started as a child process for measuring: when it was
 // started, the lines it writes to standard error, its standard input and
 // output for the driver, and what the kernel says of its CPU time and memory.
+// Times are in seconds, as the benchmark's figures are.
 #pragma once
+#include "process/ChildProcess.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -13,7 +16,8 @@
 
 namespace bench {
 
-using Clock = std::chrono::steady_clock;
+using process::Clock;
+using process::Shell;
 
 class Process {
  public:
@@ -35,18 +39,12 @@ class Process {
   // Asks it to end (SIGTERM) and waits; true when it ended within the time.
   bool Stop(double timeoutSeconds);
 
-  [[nodiscard]] pid_t Pid() const { return _pid; }
-  [[nodiscard]] Clock::time_point Started() const { return _started; }
-  [[nodiscard]] const std::string& Errors() const { return _error; }
+  [[nodiscard]] pid_t Pid() const { return _child.Pid(); }
+  [[nodiscard]] Clock::time_point Started() const { return _child.Started(); }
+  [[nodiscard]] const std::string& Errors() const { return _child.error; }
 
  private:
-  // Reads what is there, waiting up to `timeout`; false once both outputs closed.
-  bool Pump(std::chrono::milliseconds timeout);
-  pid_t _pid = -1;
-  int _in = -1, _out = -1, _err = -1;
-  Clock::time_point _started;
-  std::string _output, _error;
-  bool _ended = false;
+  process::ChildProcess _child;
 };
 
 // CPU seconds (user and system, every thread) the process has used so far.
@@ -55,8 +53,5 @@ class Process {
 [[nodiscard]] double CpuShare(pid_t pid, std::chrono::duration<double> interval);
 // A "VmHWM" or "VmRSS" figure of /proc/PID/status, in MiB; "self" for this process.
 [[nodiscard]] double MemoryMiB(const std::string& pid, std::string_view field);
-
-// Runs a shell command; what it printed, empty on failure.
-std::string Shell(const std::string& command);
 
 }  // namespace bench

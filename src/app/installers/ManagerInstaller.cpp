@@ -54,7 +54,7 @@ void ManagerInstaller::BuildRootScene(engine::Scene& /*scene*/, SceneContext& co
   installer.adsManager = built.adsManager;
   installer.interstitialPopUp = built.interstitialPopUp;
   installer.uiFly = built.uiFly;
-  context.installers.push_back(engine::Ref<Installer>(&installer));
+  context.installers.emplace_back(&installer);
 }
 
 void ManagerInstaller::UseWholeGame(app::Application& application) {

@@ -14,11 +14,6 @@
 namespace ZelmorDurmeckAudio {
 
 namespace {
-IAudioPlayback* Playback() {
-  auto* root = Audio::Instance();
-  return root ? root->Playback() : nullptr;
-}
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -34,19 +29,20 @@ void SoundLayer::UpdateLayer() {
   nextPlayTime = engine::Random::Range(minTimeBetweenPlays, maxTimeBetweenPlays);
   _currentEffect =
       soundEffects[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundEffects.size())))];
-  if (auto* playback = Playback(); playback && _currentEffect) (void)playback->Play2D(_currentEffect);
+  if (auto* playback = Audio::LivePlayback(); playback && _currentEffect)
+    (void)playback->Play2D(_currentEffect);
 }
 
 void SoundLayer::SmoothStop() {
   if (!_currentEffect) return;
-  if (auto* playback = Playback())
+  if (auto* playback = Audio::LivePlayback())
     playback->FadeOutAndStop(_currentEffect, engine::Seconds{stopFadeDuration});
   _currentEffect = nullptr;
 }
 
 void SoundLayer::Stop() {
   if (!_currentEffect) return;
-  if (auto* playback = Playback()) playback->StopAllSoundEffects(_currentEffect);
+  if (auto* playback = Audio::LivePlayback()) playback->StopAllSoundEffects(_currentEffect);
   _currentEffect = nullptr;
 }
 

@@ -17,11 +17,6 @@
 namespace ZelmorDurmeckAudio {
 
 namespace {
-IAudioPlayback* Playback() {
-  auto* root = Audio::Instance();
-  return root ? root->Playback() : nullptr;
-}
-
 SoundEffectPtr EffectOf(const engine::AnimationEvent& event) {
   if (auto* effect = std::any_cast<SoundEffectPtr>(&event.objectReferenceParameter)) return *effect;
   return nullptr;
@@ -52,12 +47,13 @@ bool Route(Self& self, const engine::AnimationEvent& event,
 
 void AnimationSound::Sfx(const SoundEffectPtr& effect) {
   if (!effect) return;
-  if (auto* playback = Playback()) (void)playback->Play2D(effect, 1, false, 0, nullptr, &transform());
+  if (auto* playback = Audio::LivePlayback())
+    (void)playback->Play2D(effect, 1, false, 0, nullptr, &transform());
 }
 
 void AnimationSound::Sfx3D(const SoundEffectPtr& effect) {
   if (!effect) return;
-  if (auto* playback = Playback()) (void)playback->Play3D(effect, &transform(), 1, &transform());
+  if (auto* playback = Audio::LivePlayback()) (void)playback->Play3D(effect, &transform(), 1, &transform());
 }
 
 void AnimationSound::PlaySound(std::string_view argument) {
@@ -73,7 +69,8 @@ void AnimationSound::PlaySound3D(std::string_view argument) {
 
 void AnimationSound::FadeOutSfx(const SoundEffectPtr& effect, engine::Seconds time) {
   if (!effect) return;
-  if (auto* playback = Playback()) playback->FadeoutStopAllEffectForOwner(effect, &transform(), time);
+  if (auto* playback = Audio::LivePlayback())
+    playback->FadeoutStopAllEffectForOwner(effect, &transform(), time);
 }
 
 bool AnimationSound::OnAnimationEvent(const engine::AnimationEvent& event) {
@@ -138,7 +135,8 @@ void AnimationSoundReceiver::PlaySound3D(std::string_view argument) {
 
 void AnimationSoundReceiver::FadeOutSfx(const SoundEffectPtr& effect, engine::Seconds time) {
   if (!effect || !Audio::Instance()) return;
-  if (auto* playback = Playback()) playback->FadeoutStopAllEffectForOwner(effect, &transform(), time);
+  if (auto* playback = Audio::LivePlayback())
+    playback->FadeoutStopAllEffectForOwner(effect, &transform(), time);
 }
 
 bool AnimationSoundReceiver::HasAnimation() const {

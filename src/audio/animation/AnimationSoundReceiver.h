@@ -47,9 +47,6 @@ class AnimationSoundReceiver : public engine::Component, public engine::Animatio
   // The watched state: the animator's short name hash as text, else the
   // playing clip's name, else empty.
   [[nodiscard]] std::string GetCurrentStateId() const;
-  [[nodiscard]] const std::vector<SoundState>& StopOnClipChangedStates() const {
-    return _stopOnClipChangedStates;
-  }
 
  protected:
   void OnEnable() override;

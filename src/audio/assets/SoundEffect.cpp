@@ -17,28 +17,23 @@ std::string NameOf(const engine::Object* context) {
   if (auto* component = dynamic_cast<const engine::Component*>(context)) return component->Owner().name;
   return "None";
 }
-
-IAudioPlayback* Playback() {
-  auto* root = Audio::Instance();
-  return root ? root->Playback() : nullptr;
-}
 }  // namespace
 
 void SoundEffect::Play2D(const engine::Object* context, engine::Transform* owner, float volumeMultiplier,
                          float pitchMultiplier) {
-  if (auto* playback = Playback())
+  if (auto* playback = Audio::LivePlayback())
     (void)playback->Play2D(shared_from_this(), volumeMultiplier, false, 0, context, owner, pitchMultiplier);
 }
 
 void SoundEffect::Play3D(engine::Transform* sourceTransform, engine::Transform* owner, float volumeMultiplier,
                          float pitchMultiplier) {
-  if (auto* playback = Playback())
+  if (auto* playback = Audio::LivePlayback())
     (void)playback->Play3D(shared_from_this(), sourceTransform, volumeMultiplier, owner, false, 0,
                            pitchMultiplier);
 }
 
 void SoundEffect::Stop(engine::Seconds fadeTime, engine::Transform* owner) {
-  auto* playback = Playback();
+  auto* playback = Audio::LivePlayback();
   if (!playback) return;
   if (owner)
     playback->FadeoutStopAllEffectForOwner(shared_from_this(), owner, fadeTime);

@@ -5,6 +5,8 @@
 #include "engine/io/File.h"
 #include "engine/sound/AudioClip.h"
 
+#include <fmt/format.h>
+
 #include <set>
 #include <span>
 
@@ -168,7 +170,8 @@ std::shared_ptr<Sounds> SoundLibrary::FromJson(const engine::Json& description, 
       {"coinCount", &Sounds::coinCount}};
   const auto& namedPart = Member(description, "named");
   for (auto& [key, entry] : namedPart.items()) {
-    auto field = std::find_if(std::begin(named), std::end(named), [&](auto& n) { return key == n.first; });
+    auto field =
+        std::find_if(std::begin(named), std::end(named), [&key = key](auto& n) { return key == n.first; });
     if (field == std::end(named)) throw engine::JsonError("named." + key, "not a named sound of the library");
     (*sounds).*(field->second) = Build(key, entry, "named." + key, clips, options);
   }
@@ -184,7 +187,8 @@ void SoundLibrary::RegisterLoader(Options options) {
         for (auto& address : ClipAddresses(decoded.description)) {
           std::string problem;
           auto path = engine::Assets::Locate(address, &problem);
-          if (!path) throw engine::JsonError(key.address, "bad clip address " + address + ": " + problem);
+          if (!path)
+            throw engine::JsonError(key.address, fmt::format("bad clip address {}: {}", address, problem));
           auto data = engine::File::ReadAll(*path);
           auto clip =
               engine::AudioClip::FromBytes(std::as_bytes(std::span(data.data(), data.size())), path->stem());

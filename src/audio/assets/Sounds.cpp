@@ -7,15 +7,6 @@
 
 namespace ZelmorDurmeckAudio {
 
-namespace {
-// Without a root or a playback module nothing plays; the facade has already
-// warned about a missing module.
-IAudioPlayback* Playback() {
-  auto* root = Audio::Instance();
-  return root ? root->Playback() : nullptr;
-}
-}  // namespace
-
 bool Sounds::TryGetSound(std::string_view key, SoundEffectPtr& effect) const {
   effect = nullptr;
   if (key.empty()) return false;
@@ -35,7 +26,7 @@ SoundEffectPtr Sounds::Sound(std::string_view key) const {
 
 void Sounds::Play2D(std::string_view soundName, const engine::Object* context) const {
   if (SoundEffectPtr effect; TryGetSound(soundName, effect))
-    if (auto* playback = Playback()) (void)playback->Play2D(effect, 1, false, 0, context);
+    if (auto* playback = Audio::LivePlayback()) (void)playback->Play2D(effect, 1, false, 0, context);
 }
 
 void Sounds::Play3D(std::string_view soundName, engine::Transform* transform) const {
@@ -44,7 +35,7 @@ void Sounds::Play3D(std::string_view soundName, engine::Transform* transform) co
     return;
   }
   if (SoundEffectPtr effect; TryGetSound(soundName, effect))
-    if (auto* playback = Playback()) (void)playback->Play3D(effect, transform);
+    if (auto* playback = Audio::LivePlayback()) (void)playback->Play3D(effect, transform);
 }
 
 void Sounds::Play2D(const SoundEffectPtr& effect, const engine::Object* context) const {
@@ -52,7 +43,7 @@ void Sounds::Play2D(const SoundEffectPtr& effect, const engine::Object* context)
     DebugAudio::LogWarning("Play2D called with a null SoundEffect.");
     return;
   }
-  if (auto* playback = Playback()) (void)playback->Play2D(effect, 1, false, 0, context);
+  if (auto* playback = Audio::LivePlayback()) (void)playback->Play2D(effect, 1, false, 0, context);
 }
 
 void Sounds::Play3D(const SoundEffectPtr& effect, engine::Transform* transform) const {
@@ -60,7 +51,7 @@ void Sounds::Play3D(const SoundEffectPtr& effect, engine::Transform* transform) 
     DebugAudio::LogWarning("Play3D called with a null SoundEffect or transform.");
     return;
   }
-  if (auto* playback = Playback()) (void)playback->Play3D(effect, transform);
+  if (auto* playback = Audio::LivePlayback()) (void)playback->Play3D(effect, transform);
 }
 
 }  // namespace ZelmorDurmeckAudio

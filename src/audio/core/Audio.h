@@ -9,6 +9,11 @@
 
 #include <string_view>
 
+namespace engine {
+class AudioListener;
+class SceneObject;
+}  // namespace engine
+
 namespace ZelmorDurmeckAudio {
 
 class AudioPlayback;
@@ -24,6 +29,7 @@ class FlyingCurrencySounds;
 class SoundEffectQueue;
 class DynamicAmbience;
 class AudioModuleBase;
+struct GameMixer;
 
 class Audio : public AudioSingleton<Audio>, public IAudioCore {
  public:
@@ -34,6 +40,17 @@ class Audio : public AudioSingleton<Audio>, public IAudioCore {
     auto* root = Instance();
     return root ? root->PauseManager() : nullptr;
   }
+  // The live root's playback module, or null when there is no root or no
+  // module; without one nothing plays, and the root has warned of it.
+  static IAudioPlayback* LivePlayback() {
+    auto* root = Instance();
+    return root ? root->Playback() : nullptr;
+  }
+  // Puts every module on `object` (the detectors on children of it, as they
+  // move their own objects), their outputs on the mixer's buses and the
+  // listener module on `listener`, and the root that holds them last.
+  static Audio& Assemble(engine::SceneObject& object, engine::AudioListener& listener,
+                         const GameMixer& mixer);
 
   // The modules, set when the root is built. An empty slot yields null.
   engine::Ref<ZelmorDurmeckAudio::AudioPlayback> _playbackModule;

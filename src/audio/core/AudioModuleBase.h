@@ -25,8 +25,6 @@ class AudioModuleBase : public engine::Component, public IAudioModule {
   [[nodiscard]] bool Configured() const { return _configured; }
   [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
   void RevalidateConfig() { _configured = ValidateConfig(); }
-  // The class name used in the module's log lines.
-  [[nodiscard]] const std::string& ModuleName() const { return _moduleName; }
 
  protected:
   explicit AudioModuleBase(std::string moduleName) : _moduleName(std::move(moduleName)) {}

@@ -45,8 +45,10 @@ void AudioPauseManager::PauseAllAudio() {
     AudioSourceState saved{source->clip,   source->time(), source->timeSamples(), source->loop,
                            source->volume, source->pitch,  source->isPlaying()};
     source->Pause();
-    for (auto& entry : audioSourceStates)
-      if (entry.first.Get() == source) entry.second = std::move(saved);
+    // A source is enrolled once.
+    auto entry = std::find_if(audioSourceStates.begin(), audioSourceStates.end(),
+                              [source](const auto& e) { return e.first.Get() == source; });
+    if (entry != audioSourceStates.end()) entry->second = std::move(saved);
   }
   isPaused = true;
 }

@@ -36,12 +36,11 @@ class DynamicListener : public AudioModuleBase, public IDynamicListener {
   void ReturnFromFocusTarget() override;
 
   [[nodiscard]] engine::SceneObject* ProxyObject() const { return proxyObject.Get(); }
-  [[nodiscard]] engine::Transform* FollowTarget() const { return followTarget.Get(); }
   [[nodiscard]] bool FocusModeActive() const { return focusModeActive; }
 
   // A critically damped step from `current` toward `target`.
-  [[nodiscard]] static glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity,
-                                            float smoothTime, float deltaTime);
+  [[nodiscard]] static glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& speed, float time,
+                                            float deltaTime);
 
  protected:
   void InitModule() override { Init(); }

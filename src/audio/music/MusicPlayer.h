@@ -51,18 +51,15 @@ class MusicPlayer : public AudioModuleBase, public IMusicPlayer {
   std::shared_ptr<engine::AudioMixerGroup> _musicOutputMixerGroup;
   std::shared_ptr<engine::AudioMixerGroup> _cinematicOutputMixerGroup;
   std::vector<std::shared_ptr<MusicState>> _musicStates;
-  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _ClipMap;  // legacy keys
+  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _clipMap;  // legacy keys
 
   void StopMusic() override;
-  void ApplyMusic(const std::string& state, engine::Seconds customFadeOutDuration = 1s,
-                  engine::Seconds customFadeInDuration = 1s, engine::Seconds optionalDelay = 0.1s,
-                  bool ignoreIfSameState = true) override;
-  void ApplyMusicSubState(const std::string& state, const std::string& subStateScriptableName,
-                          engine::Seconds customFadeOutDuration = 0.5s,
-                          engine::Seconds customFadeInDuration = 0.5s,
-                          bool ignoreIfSameSubState = true) override;
-  void ApplySubState(const std::string& subStateScriptableName, engine::Seconds customFadeOutDuration = 0.5s,
-                     engine::Seconds customFadeInDuration = 0.5s, bool ignoreIfSameSubState = true) override;
+  void ApplyMusic(const std::string& state, engine::Seconds fadeOut = 1s, engine::Seconds fadeIn = 1s,
+                  engine::Seconds optionalDelay = 0.1s, bool ignoreIfSameState = true) override;
+  void ApplyMusicSubState(const std::string& state, const std::string& layer, engine::Seconds fadeOut = 0.5s,
+                          engine::Seconds fadeIn = 0.5s, bool ignoreIfSameSubState = true) override;
+  void ApplySubState(const std::string& layer, engine::Seconds fadeOut = 0.5s, engine::Seconds fadeIn = 0.5s,
+                     bool ignoreIfSameSubState = true) override;
   void PlayCinematicMusic(std::shared_ptr<engine::AudioClip> clip, float volume = 1) override;
   void DestroyModule() override;
 
@@ -83,7 +80,7 @@ class MusicPlayer : public AudioModuleBase, public IMusicPlayer {
   static engine::Task<> StartSubStatedState(MusicPlayer& self, std::shared_ptr<MusicState> cfg,
                                             engine::Seconds fadeOut, engine::Seconds fadeIn,
                                             engine::Seconds delay, std::string initialSubStateName);
-  static engine::Task<> DelayedSubState(MusicPlayer& self, std::string name, engine::Seconds wait);
+  static engine::Task<> DelayedSubState(MusicPlayer& self, std::string layer, engine::Seconds wait);
   void ChangeLayer(int index, engine::Seconds fadeOut, engine::Seconds fadeIn);
 
   engine::Ref<engine::AudioSource> _cinematicSrc;

@@ -15,12 +15,10 @@ class Transform;
 namespace ZelmorDurmeckAudio {
 
 class ActiveListenerManager;
-class AudioSourcePool;
 
 class AudioConfigurator {
  public:
-  AudioConfigurator(ActiveListenerManager& listener, AudioSourcePool& pool2D, AudioSourcePool& pool3D)
-      : _listenerManager(&listener), _pool2D(&pool2D), _pool3D(&pool3D) {}
+  explicit AudioConfigurator(ActiveListenerManager& listener) : _listenerManager(&listener) {}
 
   float Default3DBlend = 1;
   float Default3DMinDistance = 0;
@@ -41,8 +39,6 @@ class AudioConfigurator {
 
  private:
   ActiveListenerManager* _listenerManager;
-  AudioSourcePool* _pool2D;
-  AudioSourcePool* _pool3D;
 };
 
 }  // namespace ZelmorDurmeckAudio

@@ -27,7 +27,7 @@ class AirAbsorptionFilterHolder;
 class AudioSourcePool {
  public:
   AudioSourcePool(engine::Transform* parent, std::string rootName, int initialPoolSize, bool is3D,
-                  int maximumTotalVoices);
+                  int maximumVoices);
   ~AudioSourcePool();
   AudioSourcePool(const AudioSourcePool&) = delete;
   AudioSourcePool& operator=(const AudioSourcePool&) = delete;

@@ -58,7 +58,7 @@ SoundEffectManager::SoundEffectManager(ActiveListenerManager& listenerManager, e
     pool->onReturn = [this](engine::AudioSource& source) { CancelPending(source); };
     pool->listenerPosition = [this] { return _listenerManager->GetListenerPosition(); };
   }
-  _audioConfigurator = std::make_unique<AudioConfigurator>(listenerManager, *_pool2D, *_pool3D);
+  _audioConfigurator = std::make_unique<AudioConfigurator>(listenerManager);
   _audioTracker = std::make_unique<AudioTracker>();
   _soundLimiter = std::make_unique<SoundLimiter>(*_audioTracker);
   _fadeManager = std::make_unique<FadeManager>();

@@ -53,7 +53,6 @@ class SoundQueue {
     _state->routine = {};
   }
 
-  [[nodiscard]] bool Draining() const { return _state->draining; }
   [[nodiscard]] int Count() const { return static_cast<int>(_state->items.size()); }
 
  private:

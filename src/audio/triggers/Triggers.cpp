@@ -14,15 +14,8 @@
 
 namespace ZelmorDurmeckAudio {
 
-namespace {
-IAudioPlayback* Playback() {
-  auto* root = Audio::Instance();
-  return root ? root->Playback() : nullptr;
-}
-}  // namespace
-
 void SimpleSoundTrigger::Play(const SoundEffectPtr& effect) {
-  auto* playback = Playback();
+  auto* playback = Audio::LivePlayback();
   if (!playback || !effect) {
     DebugAudio::LogWarning("SimpleSoundTrigger on '" + Owner().name +
                            "' has no audio root or no sound to play.");
@@ -35,7 +28,7 @@ void SimpleSoundTrigger::Play(const SoundEffectPtr& effect) {
 }
 
 void SimpleSoundTrigger::StopAll(const SoundEffectPtr& effect) {
-  auto* playback = Playback();
+  auto* playback = Audio::LivePlayback();
   if (!playback || !effect) {
     DebugAudio::LogWarning("SimpleSoundTrigger on '" + Owner().name +
                            "' has no audio root or no sound to stop.");
@@ -57,7 +50,7 @@ void SimpleSoundTrigger::OnDisable() {
 }
 
 void SoundOnEnableDisable::Play(const SoundEffectPtr& effect) {
-  auto* playback = Playback();
+  auto* playback = Audio::LivePlayback();
   if (!playback || !effect) return;
   if (is3D)
     (void)playback->Play3D(effect, &transform(), 1, &transform());
@@ -71,13 +64,13 @@ void SoundOnEnableDisable::Enabled() {
 
 void SoundOnEnableDisable::Disabled() {
   if (stopEnableSoundOnDisable && onEnable)
-    if (auto* playback = Playback())
+    if (auto* playback = Audio::LivePlayback())
       playback->FadeoutStopAllEffectForOwner(onEnable, &transform(), fadeTimeOnStop);
   Play(onDisable);
 }
 
 void SoundOnParticlePlay::Play(const SoundEffectPtr& effect) {
-  auto* playback = Playback();
+  auto* playback = Audio::LivePlayback();
   if (!playback || !effect) return;
   if (is3D)
     (void)playback->Play3D(effect, &transform());
@@ -86,7 +79,7 @@ void SoundOnParticlePlay::Play(const SoundEffectPtr& effect) {
 }
 
 void SoundOnParticlePlay::FadeOut(const SoundEffectPtr& effect, engine::Seconds duration) {
-  auto* playback = Playback();
+  auto* playback = Audio::LivePlayback();
   if (playback && effect) playback->FadeOutAndStop(effect, duration);
 }
 

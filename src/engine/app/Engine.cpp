@@ -41,9 +41,6 @@ void Guarded(Component& component, const char* hook, F&& call) {
 const FrameTime& Time() {
   return g_current ? g_current->time : IdleTime();
 }
-FrameTime& MutableTime() {
-  return g_current ? g_current->time : IdleTime();
-}
 
 Engine::Engine(Settings settings) : workers(settings.workerThreads), _settings(settings) {
   time.fixedDeltaTime = settings.fixedDeltaTime;

@@ -33,7 +33,8 @@ struct DateTime {
   constexpr DateTime operator+(TimeSpan span) const { return DateTime{ticks + span.count()}; }
   constexpr DateTime operator-(TimeSpan span) const { return DateTime{ticks - span.count()}; }
   constexpr TimeSpan operator-(DateTime other) const { return TimeSpan{ticks - other.ticks}; }
-  constexpr auto operator<=>(const DateTime&) const = default;
+  // The nullptr check takes the 0 of the defaulted comparison for a null pointer.
+  constexpr auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
   // "2026-12-29T15:47:18Z", for logs.
   std::string ToIso8601() const;

@@ -24,7 +24,6 @@ struct FrameTime {
 
 // The engine's current frame time; owned by the running application.
 const FrameTime& Time();
-FrameTime& MutableTime();
 
 inline float DeltaTime() {
   return static_cast<float>(Time().deltaTime.count());

@@ -43,8 +43,6 @@ class Scheduler {
   void RunPosted();
   bool HasPosted() const;
 
-  // How many coroutines wait, for tests and the idle check.
-  int PendingCount() const { return static_cast<int>(_waits.size() + _endOfFrame.size()); }
   // Drops every wait without resuming; used when the application closes.
   void Clear();
 

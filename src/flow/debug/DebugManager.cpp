@@ -88,8 +88,8 @@ void DebugManager::Init() {
 }
 
 void DebugManager::UpdateLevelIndex(float newLevel) {
-  _LevelIndex = static_cast<int>(std::trunc(newLevel)) + 1;
-  if (levelText) levelText->SetText(std::to_string(_LevelIndex));
+  _levelIndex = static_cast<int>(std::trunc(newLevel)) + 1;
+  if (levelText) levelText->SetText(std::to_string(_levelIndex));
 }
 
 void DebugManager::MoveSlider(float step) {
@@ -110,7 +110,7 @@ void DebugManager::RemoveLevel() {
 void DebugManager::LoadLevel() {
   auto& progress = *_gameDataLoaderService->ProgressTracker;
   int levels = static_cast<int>(_gameDataLoaderService->LevelData->Levels.size());
-  int level = std::clamp(_LevelIndex - 1, 0, std::max(0, levels - 1));
+  int level = std::clamp(_levelIndex - 1, 0, std::max(0, levels - 1));
   if (_gameManager) _gameManager->DropLevel();
   progress.ChangeLevel(level);
   progress.ChangeStage(0);

@@ -83,10 +83,6 @@ class DebugManager : public engine::Component {
   void ShowInterstitial();
   void ToggleLogs();
 
-  // The chosen level number, from 1.
-  [[nodiscard]] int ChosenLevel() const { return _LevelIndex; }
-  [[nodiscard]] bool BannerDisabled() const { return _bannerDisabled; }
-
  protected:
   void Start() override;
   void Update() override;
@@ -95,7 +91,7 @@ class DebugManager : public engine::Component {
  private:
   void MoveSlider(float step);
 
-  int _LevelIndex = 1;
+  int _levelIndex = 1;
   bool _bannerDisabled = false;
   bool _openDecided = false;
   std::unique_ptr<LogBuffer> _log;

@@ -138,8 +138,6 @@ class GameManager : public engine::Component {
   enum class Phase { LevelSelect, Playing, StageSolved, StageMenu, LevelWon, Failing, Failed, ConfirmLeave };
   [[nodiscard]] Phase CurrentPhase() const { return _phase; }
   [[nodiscard]] int CurrentLevel() const { return _currentLevel; }
-  [[nodiscard]] int CorrectCluesCount() const { return _correctCluesCount; }
-  [[nodiscard]] int CluesCount() const { return _cluesCount; }
   [[nodiscard]] const std::vector<ClueImagePair>& ActiveClueImagePairs() const {
     return _activeClueImagePairs;
   }

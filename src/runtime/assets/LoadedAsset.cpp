@@ -28,6 +28,19 @@ void LoadedAsset::Fail(const std::string& message, const std::function<void(cons
   for (auto& callback : failed) callback(message);
 }
 
+void LoadedAsset::Join(std::function<void()> deliver,
+                       const std::function<void(const std::string&)>& onFailed) {
+  if (State == StateType::Loaded) {
+    deliver();
+  } else if (Error) {
+    // The load has failed already: a later requester hears of it at once.
+    if (onFailed) onFailed(*Error);
+  } else {
+    _onLoaded.push_back(std::move(deliver));
+    if (onFailed) _onFailed.push_back(onFailed);
+  }
+}
+
 void LoadedAsset::RunQueue() {
   _onFailed.clear();
   while (!_onLoaded.empty()) {

@@ -54,6 +54,9 @@ class LoadedAsset : public std::enable_shared_from_this<LoadedAsset> {
                 const std::function<void(const std::shared_ptr<T>&)>& onLoaded,
                 const std::function<void(const std::string&)>& onFailed);
   void Fail(const std::string& message, const std::function<void(const std::string&)>& onFailed);
+  // A request that joins a load already started: served or told of the
+  // failure at once when the load has ended, else queued until it does.
+  void Join(std::function<void()> deliver, const std::function<void(const std::string&)>& onFailed);
   void RunQueue();
 
   std::string _assetAddress;
@@ -84,15 +87,7 @@ void LoadedAsset::Request(std::function<void(const std::shared_ptr<T>&)> onLoade
   auto deliver = [this, onLoaded] {
     if (onLoaded) onLoaded(std::static_pointer_cast<T>(Asset));
   };
-  if (State == StateType::Loaded)
-    deliver();
-  else if (Error) {
-    // The load has failed already: a later requester hears of it at once.
-    if (onFailed) onFailed(*Error);
-  } else {
-    _onLoaded.push_back(deliver);
-    if (onFailed) _onFailed.push_back(onFailed);
-  }
+  Join(std::move(deliver), onFailed);
 }
 
 template <class T>
@@ -122,14 +117,7 @@ void LoadedAsset::RequestComponent(std::function<void(T*)> onLoaded,
     if (onLoaded) onLoaded(Component ? dynamic_cast<T*>(Component.Get()) : nullptr);
   };
   if (Instances > 1) {
-    if (State == StateType::Loaded)
-      deliver();
-    else if (Error) {
-      if (onFailed) onFailed(*Error);
-    } else {
-      _onLoaded.push_back(deliver);
-      if (onFailed) _onFailed.push_back(onFailed);
-    }
+    Join(std::move(deliver), onFailed);
     return;
   }
   State = StateType::Loading;

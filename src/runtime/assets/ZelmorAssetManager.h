@@ -25,47 +25,26 @@ class ZelmorAssetManager : public engine::Component {
   void Request(const engine::AssetReference<T>* reference,
                std::function<void(const std::shared_ptr<T>&)> onLoaded = {},
                std::function<void(const std::string&)> onFailed = {}) {
-    if (!reference || !reference->IsValid()) {
-      engine::Log::Error("Failed to request asset, please provide a valid asset reference");
-      return;
-    }
-    Entry(KeyOf(*reference), [&] {
-      return std::make_shared<LoadedAsset>(*reference);
-    }).template Request<T>(std::move(onLoaded), std::move(onFailed));
+    if (auto* entry = EntryFor(reference))
+      entry->template Request<T>(std::move(onLoaded), std::move(onFailed));
   }
   template <class T>
   void Request(const std::string& address, std::function<void(const std::shared_ptr<T>&)> onLoaded = {},
                std::function<void(const std::string&)> onFailed = {}) {
-    if (address.empty()) {
-      engine::Log::Error("Failed to request asset, please provide a valid asset address");
-      return;
-    }
-    Entry(address, [&] {
-      return std::make_shared<LoadedAsset>(address);
-    }).template Request<T>(std::move(onLoaded), std::move(onFailed));
+    if (auto* entry = EntryFor(address)) entry->template Request<T>(std::move(onLoaded), std::move(onFailed));
   }
   template <class T, class Template>
   void RequestComponent(const engine::AssetReference<Template>* reference,
                         std::function<void(T*)> onLoaded = {},
                         std::function<void(const std::string&)> onFailed = {}) {
-    if (!reference || !reference->IsValid()) {
-      engine::Log::Error("Failed to request asset, please provide a valid asset reference");
-      return;
-    }
-    Entry(KeyOf(*reference), [&] {
-      return std::make_shared<LoadedAsset>(*reference);
-    }).template RequestComponent<T>(std::move(onLoaded), std::move(onFailed));
+    if (auto* entry = EntryFor(reference))
+      entry->template RequestComponent<T>(std::move(onLoaded), std::move(onFailed));
   }
   template <class T>
   void RequestComponent(const std::string& address, std::function<void(T*)> onLoaded = {},
                         std::function<void(const std::string&)> onFailed = {}) {
-    if (address.empty()) {
-      engine::Log::Error("Failed to request asset, please provide a valid asset address");
-      return;
-    }
-    Entry(address, [&] {
-      return std::make_shared<LoadedAsset>(address);
-    }).template RequestComponent<T>(std::move(onLoaded), std::move(onFailed));
+    if (auto* entry = EntryFor(address))
+      entry->template RequestComponent<T>(std::move(onLoaded), std::move(onFailed));
   }
 
   void Release(const std::string& address, int instances = 1);
@@ -85,6 +64,23 @@ class ZelmorAssetManager : public engine::Component {
   void OnDestroy() override { ReleaseAll(); }
 
  private:
+  // The entry a request joins, made on the first; null, with the error
+  // logged, for a reference or address that names nothing.
+  template <class T>
+  LoadedAsset* EntryFor(const engine::AssetReference<T>* reference) {
+    if (!reference || !reference->IsValid()) {
+      engine::Log::Error("Failed to request asset, please provide a valid asset reference");
+      return nullptr;
+    }
+    return &Entry(KeyOf(*reference), [&] { return std::make_shared<LoadedAsset>(*reference); });
+  }
+  LoadedAsset* EntryFor(const std::string& address) {
+    if (address.empty()) {
+      engine::Log::Error("Failed to request asset, please provide a valid asset address");
+      return nullptr;
+    }
+    return &Entry(address, [&] { return std::make_shared<LoadedAsset>(address); });
+  }
   template <class Make>
   LoadedAsset& Entry(const std::string& key, Make make) {
     auto it = loadedAssets.find(key);

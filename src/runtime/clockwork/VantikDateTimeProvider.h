@@ -22,7 +22,7 @@ class VantikDateTimeProvider : public Zelmor::Clockwork::IDateTimeProvider {
   engine::Task<> Sync() override;
   // The server's time in the body of a successful reply. Throws
   // std::runtime_error when the body holds no time that can be used.
-  [[nodiscard]] static engine::DateTime ReadReply(std::string_view body);
+  [[nodiscard]] static engine::DateTime ReadReply(std::string_view text);
 
   const std::string URL;
 

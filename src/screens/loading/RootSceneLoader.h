@@ -55,7 +55,6 @@ class RootSceneLoader : public engine::Component {
                  Quibbel::Localization::LocalizationService& localizationService);
   void Inject(engine::Container& container) override;
 
-  [[nodiscard]] float displayedProgress() const { return _displayedProgress; }
   [[nodiscard]] bool Loaded() const { return _loaded; }
 
  protected:

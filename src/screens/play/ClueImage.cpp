@@ -20,7 +20,7 @@ void ClueImage::Construct(Zelmor::Clockwork::Satellite& satellite) {
 }
 
 void ClueImage::SetUp(Action onClickAction) {
-  _OnButtonClick = std::move(onClickAction);
+  _onButtonClick = std::move(onClickAction);
   if (_listening) return;
   if (auto* b = button.Get()) {
     _click = b->onClick.Subscribe([this] { OnClick(); });
@@ -37,8 +37,8 @@ bool ClueImage::CanAnswer() const {
 void ClueImage::Answer() {
   // A tile answers once, and never while the board is disabled: an accept
   // tapped twice, or after the stage ended, must not count again.
-  if (!CanAnswer() || !_OnButtonClick) return;
-  _OnButtonClick();
+  if (!CanAnswer() || !_onButtonClick) return;
+  _onButtonClick();
 }
 
 void ClueImage::OnClick() {

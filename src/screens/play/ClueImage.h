@@ -70,7 +70,6 @@ class ClueImage : public engine::Component {
   void EnableButton();
   void SetSprite(Picture picture);
 
-  [[nodiscard]] bool ZoomMode() const { return _zoomMode; }
   [[nodiscard]] bool Answered() const { return _permanent; }
   // Whether a tap or an accepted zoom would answer now.
   [[nodiscard]] bool CanAnswer() const;
@@ -92,7 +91,7 @@ class ClueImage : public engine::Component {
   bool _zoomMode = false;
   bool _permanent = false;
   bool _listening = false;
-  Action _OnButtonClick;
+  Action _onButtonClick;
   engine::Subscription _click;
   Zelmor::Clockwork::Satellite* _satellite = nullptr;
 };

@@ -155,7 +155,9 @@ void ClueManager::ClearCurrentLevel() {
 
 float ClueManager::PopDelay(int index, float rowDelay, float colDelay, int columns) {
   if (columns <= 0) columns = 1;
-  return static_cast<float>(index / columns) * rowDelay + static_cast<float>(index % columns) * colDelay;
+  int row = index / columns;
+  int column = index % columns;
+  return static_cast<float>(row) * rowDelay + static_cast<float>(column) * colDelay;
 }
 
 void ClueManager::PopWaveAsync(float upDuration, float downDuration, float peakScale, float rowDelay,

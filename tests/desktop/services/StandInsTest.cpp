@@ -70,11 +70,11 @@ TEST(MediationStandIn, AnswersOnLaterFramesAndCountsAFullScreenAdvertDown) {
   engine::Engine engine;
   MediationStandIn mediation;
   std::vector<std::string> heard;
-  mediation.OnSdkInitialized.Add([&] { heard.push_back("started"); });
-  mediation.rewardedCallbacks.OnAdLoaded.Add([&](const auto&) { heard.push_back("loaded"); });
-  mediation.rewardedCallbacks.OnAdDisplayed.Add([&](const auto&) { heard.push_back("displayed"); });
-  mediation.rewardedCallbacks.OnAdReceivedReward.Add([&](const auto&) { heard.push_back("reward"); });
-  mediation.rewardedCallbacks.OnAdHidden.Add([&](const auto&) { heard.push_back("hidden"); });
+  mediation.OnSdkInitialized.Add([&] { heard.emplace_back("started"); });
+  mediation.rewardedCallbacks.OnAdLoaded.Add([&](const auto&) { heard.emplace_back("loaded"); });
+  mediation.rewardedCallbacks.OnAdDisplayed.Add([&](const auto&) { heard.emplace_back("displayed"); });
+  mediation.rewardedCallbacks.OnAdReceivedReward.Add([&](const auto&) { heard.emplace_back("reward"); });
+  mediation.rewardedCallbacks.OnAdHidden.Add([&](const auto&) { heard.emplace_back("hidden"); });
   auto run = [&](double seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) engine.Frame(Frame);
   };

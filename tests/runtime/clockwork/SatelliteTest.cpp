@@ -27,8 +27,8 @@ TEST_F(Clock, FollowsTheServerOnceSynchronisedAndTrustsNothingBefore) {
 TEST_F(Clock, LosingTheConnectionFreezesTimeWhereItWasAndRegainingItSynchronisesFirst) {
   StartAvailable();
   std::vector<std::string> events;
-  clock->OnDisconnected.Add([&] { events.push_back("disconnected"); });
-  clock->OnUnavailable.Add([&] { events.push_back("unavailable"); });
+  clock->OnDisconnected.Add([&] { events.emplace_back("disconnected"); });
+  clock->OnUnavailable.Add([&] { events.emplace_back("unavailable"); });
   clock->OnConnected.Add(
       [&] { events.push_back("connected(syncs=" + std::to_string(provider->syncs) + ")"); });
   Run(30);

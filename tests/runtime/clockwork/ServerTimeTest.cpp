@@ -9,7 +9,6 @@
 #include <atomic>
 #include <mutex>
 
-using engine::Seconds64;
 using Quillfox::Clockwork::VantikDateTimeProvider;
 
 namespace {

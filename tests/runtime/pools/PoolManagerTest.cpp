@@ -45,6 +45,7 @@ TEST_F(ObjectPools, SpawnWithoutSettingsMakesAPoolOfOneAndGrowsWithoutLimit) {
 
 TEST_F(ObjectPools, ReturnKeepsUpToTheCapAndIgnoresASecondReturn) {
   std::vector<SceneObject*> out;
+  out.reserve(11);
   for (int i = 0; i < 11; ++i) out.push_back(&pools->Spawn(&coin, PoolSettings(0, 1, 10)));
   Pool* pool = pools->Find(&coin);
   engine::Ref<SceneObject> overflow(out[0]);

@@ -4,6 +4,7 @@
 // and a popup keeps the board beneath it from taps. With QUIBBEL_SHOTS set to
 // a folder the screen is also drawn there, at phone and tablet sizes.
 #include "../../screens/MenuFakes.h"
+#include "../../screens/play/PlayFixture.h"
 #include "../LayoutChecks.h"
 
 #include "scenes/background/BackgroundLayout.h"
@@ -98,6 +99,7 @@ std::vector<Game::ClueImagePair> HardBoard(int language, const std::string& topi
   }
   std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.length > b.length; });
   std::vector<Game::ClueImagePair> pairs;
+  pairs.reserve(12);
   for (int i = 0; i < 3; ++i)
     pairs.push_back({all[static_cast<std::size_t>(i)].img, all[static_cast<std::size_t>(i)].text, "hard", 0});
   for (auto& img : pictures) {
@@ -109,16 +111,6 @@ std::vector<Game::ClueImagePair> HardBoard(int language, const std::string& topi
   return pairs;
 }
 
-class TimeProvider : public Zelmor::Clockwork::IDateTimeProvider {
- public:
-  std::shared_ptr<engine::TaskSource<>> pending;
-  engine::DateTime Now() const override { return engine::WallClock::UtcNow(); }
-  engine::Task<> Sync() override {
-    pending = std::make_shared<engine::TaskSource<>>();
-    return pending->GetTask();
-  }
-};
-
 struct PlayScreen : ::testing::Test {
   engine::Engine e;
   engine::Renderer renderer{e};
@@ -128,7 +120,7 @@ struct PlayScreen : ::testing::Test {
     engine::DataDirectory::Set(d);
     return d;
   }();
-  std::shared_ptr<TimeProvider> provider = std::make_shared<TimeProvider>();
+  std::shared_ptr<test::PlayTimeProvider> provider = std::make_shared<test::PlayTimeProvider>();
   Quillfox::Storage::TimerSaveManager timerStore;
   Quillfox::Clockwork::TimerRepository timers{timerStore};
   Core::CancellationTokens::ApplicationCancellationSource application;
@@ -466,6 +458,7 @@ TEST_F(PlayScreen, TheMarkersOfAThreeStageLevelSitCentredALineApart) {
   Shoot("stage-menu-3");
   engine::ui::UiSystem::UpdateCanvases();
   std::vector<float> centres;
+  centres.reserve(3);
   for (int i = 0; i < 3; ++i)
     centres.push_back(menu->StageMenu->stageMenuButtons[static_cast<std::size_t>(i)]
                           ->innerCircle->transform()

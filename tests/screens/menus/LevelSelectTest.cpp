@@ -108,8 +108,8 @@ TEST_F(LevelSelect, PlayNeedsTheClockFirstAndThenATicket) {
     int refused;
     bool message;
   };
-  for (auto c : {Case{false, 3, {}, 0, true}, Case{false, 0, {}, 0, true}, Case{true, 0, {}, 1, false},
-                 Case{true, 1, {4}, 0, false}}) {
+  for (const auto& c : {Case{false, 3, {}, 0, true}, Case{false, 0, {}, 0, true}, Case{true, 0, {}, 1, false},
+                        Case{true, 1, {4}, 0, false}}) {
     started.clear();
     refused = 0;
     menu->noInternet->Owner().SetActive(false);

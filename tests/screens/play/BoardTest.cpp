@@ -213,6 +213,7 @@ TEST_F(Board, InZoomModeATapAsksForTheWindowAndItsAcceptAnswersOnce) {
 
 TEST_F(Board, ThePopWaveGoesRowByRowThenAcrossTheColumns) {
   std::vector<float> delays;
+  delays.reserve(7);
   for (int i = 0; i < 7; ++i) delays.push_back(ClueManager::PopDelay(i, 0.06f, 0.02f, 3));
   const std::vector<float> expected{0, 0.02f, 0.04f, 0.06f, 0.08f, 0.1f, 0.12f};
   for (std::size_t i = 0; i < delays.size(); ++i) EXPECT_NEAR(delays[i], expected[i], 1e-6) << i;

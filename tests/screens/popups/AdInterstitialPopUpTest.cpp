@@ -13,7 +13,6 @@
 #include <set>
 
 using Quibbel::UI::Popups::ADInterstitial::AdInterstitialPopUp;
-using Quibbel::UI::Popups::ADInterstitial::VideoFrame;
 
 namespace {
 

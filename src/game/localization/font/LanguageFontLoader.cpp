@@ -26,7 +26,8 @@ glm::vec4 ParseColor(const engine::Json& value, glm::vec4 fallback) {
 struct FaceKey {
   std::string file;
   int face = 0;
-  auto operator<=>(const FaceKey&) const = default;
+  // The nullptr check takes the 0 of the defaulted comparison for a null pointer.
+  auto operator<=>(const FaceKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 FaceKey KeyOf(const engine::Json& entry) {

@@ -67,10 +67,6 @@ class LevelTimer : public engine::Component {
   void ShowFull();
 
   [[nodiscard]] const Zelmor::Clockwork::Timers::TimerPtr& Timer() const { return _timer; }
-  void SetTimer(Zelmor::Clockwork::Timers::TimerPtr timer) { _timer = std::move(timer); }
-  // Seconds, both: the last countdown's duration and what carry-over took off it.
-  [[nodiscard]] std::optional<float> StartTimeSeconds() const { return _startTime; }
-  [[nodiscard]] float SkipSeconds() const { return _skipTIme; }
 
   // "m:ss" of a remaining time, rounded up to whole seconds.
   [[nodiscard]] static std::string Format(engine::TimeSpan remaining);
