@@ -101,9 +101,8 @@ template <class T>
 std::vector<T*> Enabled(const SceneObject& object) {
   std::vector<T*> found;
   for (auto& c : object.components()) {
-    auto* t = dynamic_cast<T*>(c.get());
-    auto* component = dynamic_cast<Component*>(c.get());
-    if (t && component && component->enabled() && !component->IsDestroying()) found.push_back(t);
+    auto* t = ComponentCast<T>(c.get());
+    if (t && c->enabled() && !c->IsDestroying()) found.push_back(t);
   }
   return found;
 }
@@ -124,10 +123,16 @@ void PreOrder(SceneObject& object, const std::function<void(SceneObject&)>& visi
 
 void RunControllers(SceneObject& object, bool horizontal) {
   // Self controllers size their own rectangle before groups arrange children.
-  auto controllers = Enabled<ILayoutController>(object);
-  std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
-    return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-  });
+  std::vector<ILayoutController*> controllers;
+  std::size_t selves = 0;
+  for (auto& c : object.components()) {
+    auto* controller = ComponentCast<ILayoutController>(c.get());
+    if (!controller || !c->enabled() || c->IsDestroying()) continue;
+    if (ComponentCast<ILayoutSelfController>(c.get()))
+      controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selves++), controller);
+    else
+      controllers.push_back(controller);
+  }
   for (auto* c : controllers) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
 }
 
@@ -173,6 +178,11 @@ void UiSystem::WalkObjects(const std::function<void(SceneObject&, const GraphicS
   WalkWith(Walker{nullptr, &visit});
 }
 
+void UiSystem::Walk(const std::function<void(SceneObject&, const GraphicState&)>& visitObject,
+                    const std::function<void(Graphic&, const GraphicState&)>& visit) {
+  WalkWith(Walker{&visit, &visitObject});
+}
+
 void UiSystem::Collect(DrawList& list) {
   Walk([&](Graphic& graphic, const GraphicState& state) {
     Color colour = graphic.color() * graphic.tint();
@@ -188,14 +198,17 @@ std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 windowPixels) {
   glm::vec2 world = Canvas::ScreenToWorld(windowPixels);
   std::vector<RaycastHit> hits;
   Walk([&](Graphic& graphic, const GraphicState& state) {
-    if (!graphic.raycastTarget || !state.blocksRaycasts) return;
-    if (world.x < state.clip.x || world.y < state.clip.y || world.x > state.clip.z || world.y > state.clip.w)
-      return;
-    if (!graphic.Raycast(world)) return;
-    hits.push_back({&graphic, world, state});
+    if (TakesHit(graphic, state, world)) hits.push_back({&graphic, world, state});
   });
   std::reverse(hits.begin(), hits.end());  // the walk draws bottom first
   return hits;
+}
+
+bool UiSystem::TakesHit(const Graphic& graphic, const GraphicState& state, glm::vec2 world) {
+  if (!graphic.raycastTarget || !state.blocksRaycasts) return false;
+  if (world.x < state.clip.x || world.y < state.clip.y || world.x > state.clip.z || world.y > state.clip.w)
+    return false;
+  return graphic.Raycast(world);
 }
 
 void UiSystem::UpdateCanvases() {
