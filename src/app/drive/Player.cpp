@@ -1,6 +1,7 @@
 #include "app/drive/Player.h"
 
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 
 #include <algorithm>
 #include <sstream>
@@ -57,6 +58,8 @@ bool Player::WaitAndTap(std::string_view id, engine::Seconds timeout) {
 }
 
 std::optional<nlohmann::json> Player::Save(std::string_view file) const {
+  // What the game has handed to its writer counts as written.
+  engine::FileWriter::Shared().Flush();
   auto text = engine::File::ReadIfExists(fixture.DataDirectory() / std::string(file));
   if (!text) return std::nullopt;
   auto parsed = nlohmann::json::parse(*text, nullptr, false);
@@ -66,6 +69,7 @@ std::optional<nlohmann::json> Player::Save(std::string_view file) const {
 
 std::vector<nlohmann::json> Player::Events() const {
   std::vector<nlohmann::json> events;
+  engine::FileWriter::Shared().Flush();
   auto text = engine::File::ReadIfExists(fixture.DataDirectory() / "events.jsonl");
   if (!text) return events;
   std::istringstream lines(*text);
