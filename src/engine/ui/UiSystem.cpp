@@ -97,44 +97,33 @@ void WalkWith(Walker walker) {
   }
 }
 
-template <class T>
-std::vector<T*> Enabled(const SceneObject& object) {
-  std::vector<T*> found;
-  for (auto& c : object.components()) {
-    auto* t = ComponentCast<T>(c.get());
-    if (t && c->enabled() && !c->IsDestroying()) found.push_back(t);
-  }
-  return found;
-}
-
-void PostOrder(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
-  if (!object.activeSelf()) return;
-  auto children = object.transform().children();
-  for (auto* child : children) PostOrder(child->Owner(), visit);
-  visit(object);
-}
-
-void PreOrder(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
-  if (!object.activeSelf()) return;
-  visit(object);
-  auto children = object.transform().children();
-  for (auto* child : children) PreOrder(child->Owner(), visit);
-}
-
-void RunControllers(SceneObject& object, bool horizontal) {
-  // Self controllers size their own rectangle before groups arrange children.
+// What takes part in laying out a tree, in the orders that layout visits it:
+// elements children first, controllers parents first (an object's self
+// controllers before its others). Only active objects, and enabled
+// components, take part.
+struct LayoutParts {
+  std::vector<ILayoutElement*> elements;
   std::vector<ILayoutController*> controllers;
-  std::size_t selves = 0;
-  for (auto& c : object.components()) {
-    auto* controller = ComponentCast<ILayoutController>(c.get());
-    if (!controller || !c->enabled() || c->IsDestroying()) continue;
-    if (ComponentCast<ILayoutSelfController>(c.get()))
-      controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selves++), controller);
-    else
-      controllers.push_back(controller);
+
+  void Collect(SceneObject& object) {
+    if (!object.activeSelf()) return;
+    std::size_t selves = controllers.size();
+    for (auto& c : object.components()) {
+      if (!c->enabled() || c->IsDestroying()) continue;
+      auto* controller = ComponentCast<ILayoutController>(c.get());
+      if (!controller) continue;
+      if (ComponentCast<ILayoutSelfController>(c.get()))
+        controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selves++), controller);
+      else
+        controllers.push_back(controller);
+    }
+    for (auto* child : object.transform().children()) Collect(child->Owner());
+    for (auto& c : object.components())
+      if (auto* element = ComponentCast<ILayoutElement>(c.get());
+          element && c->enabled() && !c->IsDestroying())
+        elements.push_back(element);
   }
-  for (auto* c : controllers) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-}
+};
 
 }  // namespace
 
@@ -222,14 +211,14 @@ void UiSystem::UpdateCanvases() {
 }
 
 void UiSystem::RebuildLayout(SceneObject& root) {
-  PostOrder(root, [](SceneObject& o) {
-    for (auto* e : Enabled<ILayoutElement>(o)) e->CalculateLayoutInputHorizontal();
-  });
-  PreOrder(root, [](SceneObject& o) { RunControllers(o, true); });
-  PostOrder(root, [](SceneObject& o) {
-    for (auto* e : Enabled<ILayoutElement>(o)) e->CalculateLayoutInputVertical();
-  });
-  PreOrder(root, [](SceneObject& o) { RunControllers(o, false); });
+  // Layout runs no code of the game's and changes no tree, objects or
+  // components, so what takes part is found once for its four passes.
+  LayoutParts parts;
+  parts.Collect(root);
+  for (auto* e : parts.elements) e->CalculateLayoutInputHorizontal();
+  for (auto* c : parts.controllers) c->SetLayoutHorizontal();
+  for (auto* e : parts.elements) e->CalculateLayoutInputVertical();
+  for (auto* c : parts.controllers) c->SetLayoutVertical();
 }
 
 void UiSystem::MarkLayoutDirty() {
