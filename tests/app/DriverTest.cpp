@@ -1,10 +1,8 @@
 #include "app/ChildProcess.h"
 #include "app/drive/Driver.h"
-#include "app/drive/Player.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/io/File.h"
-#include "engine/io/FileWriter.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/OffscreenContext.h"
 #include "support/Paths.h"
@@ -14,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
-#include <thread>
 
 using namespace engine;
 using drive::Driver;
@@ -236,20 +233,4 @@ TEST_F(DriverTest, RecordWritesTheMixAsSixteenBitStereo) {
   ASSERT_GE(bytes.size(), 44u);
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
   EXPECT_EQ(bytes.size(), 44u + 24000u * 2 * 2);  // half a second at 48 kHz, two 16-bit channels
-}
-
-TEST_F(DriverTest, ThePlayerReadsSavesAndEventsAsTheGameLastWroteThem) {
-  // The game's writer is slow to reach the disk; what it was handed still counts.
-  File::SetFaultHook([](FileStep step, const std::filesystem::path&) {
-    if (step == FileStep::Rename) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    return File::Fault{};
-  });
-  drive::Player player{fixture};
-  FileWriter::Shared().Write(fixture.DataDirectory() / "levelProgress.json", R"({"LevelIndex": 3})");
-  FileWriter::Shared().Write(fixture.DataDirectory() / "events.jsonl", "{\"name\": \"level_start\"}\n");
-  auto progress = player.Save("levelProgress.json");
-  File::SetFaultHook(nullptr);
-  ASSERT_TRUE(progress);
-  EXPECT_EQ((*progress)["LevelIndex"], 3);
-  EXPECT_EQ(player.EventNames(), Seen{"level_start"});
 }

@@ -133,7 +133,6 @@ TEST_F(StartUp, ComesUpInOrderWithEachFlagSetBeforeItsEvent) {
   EXPECT_FALSE(std::filesystem::exists(dir / "levelProgress.json"));
   EXPECT_FALSE(std::filesystem::exists(dir / "globalData.json"));
   RunUntil([] { return false; }, 1);
-  engine::FileWriter::Shared().Flush();
   EXPECT_NE(engine::File::ReadAll(dir / "events.jsonl").find("\"name\": \"game_start\""), std::string::npos)
       << "the game-started event went out";
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

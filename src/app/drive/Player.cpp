@@ -1,7 +1,6 @@
 #include "app/drive/Player.h"
 
 #include "engine/io/File.h"
-#include "engine/io/FileWriter.h"
 
 #include <algorithm>
 #include <sstream>
@@ -58,8 +57,6 @@ bool Player::WaitAndTap(std::string_view id, engine::Seconds timeout) {
 }
 
 std::optional<nlohmann::json> Player::Save(std::string_view file) const {
-  // What the game has handed to its writer counts as written.
-  engine::FileWriter::Shared().Flush();
   auto text = engine::File::ReadIfExists(fixture.DataDirectory() / std::string(file));
   if (!text) return std::nullopt;
   auto parsed = nlohmann::json::parse(*text, nullptr, false);
@@ -69,7 +66,6 @@ std::optional<nlohmann::json> Player::Save(std::string_view file) const {
 
 std::vector<nlohmann::json> Player::Events() const {
   std::vector<nlohmann::json> events;
-  engine::FileWriter::Shared().Flush();
   auto text = engine::File::ReadIfExists(fixture.DataDirectory() / "events.jsonl");
   if (!text) return events;
   std::istringstream lines(*text);

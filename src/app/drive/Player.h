@@ -36,8 +36,7 @@ class Player {
   // WaitFor, then Tap.
   bool WaitAndTap(std::string_view id, engine::Seconds timeout = engine::Seconds{5});
 
-  // A save file of the data directory, parsed; none when it is missing or not
-  // JSON. This and the events wait for what the game's writer still holds.
+  // A save file of the data directory, parsed; none when it is missing or not JSON.
   [[nodiscard]] std::optional<nlohmann::json> Save(std::string_view file) const;
   // The analytics events sent so far, in order.
   [[nodiscard]] std::vector<nlohmann::json> Events() const;
