@@ -8,8 +8,10 @@ if(QUIBBEL_WERROR)
 endif()
 if(QUIBBEL_SANITIZE)
   # -O1: the sanitizers' checks stay whole, and the long random-play runs and
-  # the play-through tests run several times faster than unoptimised.
-  target_compile_options(quibbel_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # the play-through tests run several times faster than unoptimised. GCC's
+  # maybe-uninitialized warning misfires on the instrumented, partly inlined
+  # standard library (optional, regex); the release build keeps it.
+  target_compile_options(quibbel_options INTERFACE -O1 -Wno-maybe-uninitialized -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(quibbel_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(QUIBBEL_TSAN)

@@ -129,7 +129,8 @@ TEST(ImageCodec, DamagedOrHugePicturesAreRefusedWithAReason) {
   put(16, 100000);
   put(20, 100000);
   std::vector<std::uint8_t> webp = LosslessWebp(Pattern(4, 4, 2));
-  webp.resize(webp.size() - 6);
+  ASSERT_GT(webp.size(), 6u);
+  webp.erase(webp.end() - 6, webp.end());
   for (auto* bytes : {&cut, &huge, &webp}) {
     std::string why;
     EXPECT_FALSE(DecodeImage(*bytes, &why));
