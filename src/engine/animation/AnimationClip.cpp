@@ -14,7 +14,7 @@ void SendAnimationEvent(SceneObject& target, const AnimationEvent& event) {
   for (std::size_t i = 0; i < target.components().size() && life->object; ++i) {
     Component* c = target.components()[i].get();
     if (c->IsDestroying()) continue;
-    if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c))
+    if (auto* receiver = ComponentCast<AnimationEventReceiver>(c))
       handled |= receiver->OnAnimationEvent(event);
     else
       handled |= c->HandleMessage(event.functionName, event.stringParameter);

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+int detail::ComponentTypeIndex(const std::type_info& type) {
+  // Keyed by the type's record: a type seen through two records gets two
+  // numbers, which costs a lookup and stays correct.
+  static std::unordered_map<const std::type_info*, int> indices;
+  return indices.try_emplace(&type, static_cast<int>(indices.size())).first->second;
+}
+
 Component::~Component() {
   CancelRoutines();
 }

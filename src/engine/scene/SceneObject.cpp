@@ -43,6 +43,7 @@ SceneObject& SceneObject::Create(std::string objectName, Transform* parent, bool
     transform = std::make_unique<Transform>();
   transform->_owner = &object;
   transform->_awoken = true;
+  transform->TypeIndex();
   object._transform = transform.get();
   object._components.push_back(std::move(transform));
   if (parent) {
@@ -69,6 +70,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c._owner = this;
+  c.TypeIndex();  // while it is whole
   _components.push_back(std::move(component));
   auto& engine = Engine::Current();
   if (engine.Building()) {

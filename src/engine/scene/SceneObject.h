@@ -34,18 +34,25 @@ class SceneObject final : public Object {
     Attach(std::move(component));
     return ref;
   }
+  // Components that are being destroyed are not found.
   template <class T>
   T* GetComponent() const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) found.push_back(t);
+    ForEachComponent<T>([&](T& t) { found.push_back(&t); });
     return found;
+  }
+  // Calls `visit` on each T, as GetComponents lists them, without the list.
+  // `visit` must not add or remove components of this object.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (auto& c : _components)
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) visit(*t);
   }
   // Depth first, this object first.
   template <class T>

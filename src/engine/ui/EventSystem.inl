@@ -11,7 +11,7 @@ std::vector<H*> HandlersOn(SceneObject& object) {
   if (!object.activeInHierarchy()) return found;
   for (auto& c : object.components()) {
     if (c->IsDestroying() || !c->enabled()) continue;
-    if (auto* h = dynamic_cast<H*>(c.get())) found.push_back(h);
+    if (auto* h = ComponentCast<H>(c.get())) found.push_back(h);
   }
   return found;
 }

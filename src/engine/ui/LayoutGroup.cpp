@@ -16,7 +16,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     if (!rect || !child->Owner().activeSelf()) continue;
     bool ignored = false;
     for (auto& c : child->Owner().components())
-      if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
+      if (auto* ignorer = ComponentCast<ILayoutIgnorer>(c.get());
           ignorer && c->enabled() && ignorer->ignoreLayout())
         ignored = true;
     if (!ignored) _children.push_back(rect);

@@ -15,7 +15,7 @@ float Property(const RectTransform& rect, const std::function<float(const ILayou
   float value = fallback;
   int best = INT_MIN;
   for (auto& c : rect.Owner().components()) {
-    auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+    auto* e = ComponentCast<const ILayoutElement>(c.get());
     if (!e || !c->IsActiveAndEnabled() || c->IsDestroying()) continue;
     int priority = e->layoutPriority();
     if (priority < best) continue;

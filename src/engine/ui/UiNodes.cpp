@@ -68,10 +68,8 @@ bool ScaledToNothing(const SceneObject& node) {
   return std::abs(scale.x) < 1e-5f || std::abs(scale.y) < 1e-5f;
 }
 
-}  // namespace
-
-bool UiNodes::TakesTapAt(const SceneObject& node, glm::vec2 windowPixels) {
-  SceneObject* hit = EventSystem::ObjectAt(windowPixels);
+// Whether a tap whose topmost hit is `hit` reaches `node` and is taken by it.
+bool TakesTap(const SceneObject& node, SceneObject* hit) {
   if (!hit || !hit->transform().IsChildOf(node.transform())) return false;
   SceneObject* taker = EventSystem::FindHandler<IPointerClickHandler>(hit);
   if (!taker) taker = EventSystem::FindHandler<IPointerDownHandler>(hit);
@@ -81,9 +79,24 @@ bool UiNodes::TakesTapAt(const SceneObject& node, glm::vec2 windowPixels) {
   return true;
 }
 
+}  // namespace
+
+bool UiNodes::TakesTapAt(const SceneObject& node, glm::vec2 windowPixels) {
+  return TakesTap(node, EventSystem::ObjectAt(windowPixels));
+}
+
 std::vector<UiNode> UiNodes::List() {
+  // One walk gathers the nodes and every graphic that could take a hit;
+  // each node's tap is then tried on those graphics alone, topmost first,
+  // as a hit test would walk them.
   std::vector<UiNode> nodes;
-  UiSystem::WalkObjects([&](SceneObject& object, const GraphicState& state) {
+  std::vector<const SceneObject*> owners;  // of each node
+  struct Target {
+    Graphic* graphic;
+    GraphicState state;
+  };
+  std::vector<Target> targets;  // in drawing order
+  auto visitObject = [&](SceneObject& object, const GraphicState& state) {
     auto* id = object.GetComponent<NodeId>();
     if (!id || !id->enabled() || id->id.empty()) return;
     auto* rect = object.transform().AsRect();
@@ -101,10 +114,23 @@ std::vector<UiNode> UiNodes::List() {
     Graphic* picture = id->picture.Get();
     if (!picture) picture = FirstBelow<Graphic>(object, [](Graphic& g) { return !PictureName(g).empty(); });
     if (picture && !PictureName(*picture).empty()) node.picture = PictureName(*picture);
-    glm::vec2 centre{node.rect.x + node.rect.z * 0.5f, node.rect.y + node.rect.w * 0.5f};
-    node.tappable = TakesTapAt(object, centre);
     nodes.push_back(std::move(node));
-  });
+    owners.push_back(&object);
+  };
+  auto visitGraphic = [&](Graphic& graphic, const GraphicState& state) {
+    if (graphic.raycastTarget && state.blocksRaycasts) targets.push_back({&graphic, state});
+  };
+  UiSystem::Walk(visitObject, visitGraphic);
+
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    UiNode& node = nodes[i];
+    glm::vec2 centre{node.rect.x + node.rect.z * 0.5f, node.rect.y + node.rect.w * 0.5f};
+    glm::vec2 world = Canvas::ScreenToWorld(centre);
+    SceneObject* hit = nullptr;
+    for (auto target = targets.rbegin(); target != targets.rend() && !hit; ++target)
+      if (UiSystem::TakesHit(*target->graphic, target->state, world)) hit = &target->graphic->Owner();
+    node.tappable = TakesTap(*owners[i], hit);
+  }
   return nodes;
 }
 

@@ -97,39 +97,33 @@ void WalkWith(Walker walker) {
   }
 }
 
-template <class T>
-std::vector<T*> Enabled(const SceneObject& object) {
-  std::vector<T*> found;
-  for (auto& c : object.components()) {
-    auto* t = dynamic_cast<T*>(c.get());
-    auto* component = dynamic_cast<Component*>(c.get());
-    if (t && component && component->enabled() && !component->IsDestroying()) found.push_back(t);
+// What takes part in laying out a tree, in the orders that layout visits it:
+// elements children first, controllers parents first (an object's self
+// controllers before its others). Only active objects, and enabled
+// components, take part.
+struct LayoutParts {
+  std::vector<ILayoutElement*> elements;
+  std::vector<ILayoutController*> controllers;
+
+  void Collect(SceneObject& object) {
+    if (!object.activeSelf()) return;
+    std::size_t selves = controllers.size();
+    for (auto& c : object.components()) {
+      if (!c->enabled() || c->IsDestroying()) continue;
+      auto* controller = ComponentCast<ILayoutController>(c.get());
+      if (!controller) continue;
+      if (ComponentCast<ILayoutSelfController>(c.get()))
+        controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selves++), controller);
+      else
+        controllers.push_back(controller);
+    }
+    for (auto* child : object.transform().children()) Collect(child->Owner());
+    for (auto& c : object.components())
+      if (auto* element = ComponentCast<ILayoutElement>(c.get());
+          element && c->enabled() && !c->IsDestroying())
+        elements.push_back(element);
   }
-  return found;
-}
-
-void PostOrder(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
-  if (!object.activeSelf()) return;
-  auto children = object.transform().children();
-  for (auto* child : children) PostOrder(child->Owner(), visit);
-  visit(object);
-}
-
-void PreOrder(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
-  if (!object.activeSelf()) return;
-  visit(object);
-  auto children = object.transform().children();
-  for (auto* child : children) PreOrder(child->Owner(), visit);
-}
-
-void RunControllers(SceneObject& object, bool horizontal) {
-  // Self controllers size their own rectangle before groups arrange children.
-  auto controllers = Enabled<ILayoutController>(object);
-  std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
-    return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-  });
-  for (auto* c : controllers) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-}
+};
 
 }  // namespace
 
@@ -173,6 +167,11 @@ void UiSystem::WalkObjects(const std::function<void(SceneObject&, const GraphicS
   WalkWith(Walker{nullptr, &visit});
 }
 
+void UiSystem::Walk(const std::function<void(SceneObject&, const GraphicState&)>& visitObject,
+                    const std::function<void(Graphic&, const GraphicState&)>& visit) {
+  WalkWith(Walker{&visit, &visitObject});
+}
+
 void UiSystem::Collect(DrawList& list) {
   Walk([&](Graphic& graphic, const GraphicState& state) {
     Color colour = graphic.color() * graphic.tint();
@@ -188,14 +187,17 @@ std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 windowPixels) {
   glm::vec2 world = Canvas::ScreenToWorld(windowPixels);
   std::vector<RaycastHit> hits;
   Walk([&](Graphic& graphic, const GraphicState& state) {
-    if (!graphic.raycastTarget || !state.blocksRaycasts) return;
-    if (world.x < state.clip.x || world.y < state.clip.y || world.x > state.clip.z || world.y > state.clip.w)
-      return;
-    if (!graphic.Raycast(world)) return;
-    hits.push_back({&graphic, world, state});
+    if (TakesHit(graphic, state, world)) hits.push_back({&graphic, world, state});
   });
   std::reverse(hits.begin(), hits.end());  // the walk draws bottom first
   return hits;
+}
+
+bool UiSystem::TakesHit(const Graphic& graphic, const GraphicState& state, glm::vec2 world) {
+  if (!graphic.raycastTarget || !state.blocksRaycasts) return false;
+  if (world.x < state.clip.x || world.y < state.clip.y || world.x > state.clip.z || world.y > state.clip.w)
+    return false;
+  return graphic.Raycast(world);
 }
 
 void UiSystem::UpdateCanvases() {
@@ -209,14 +211,14 @@ void UiSystem::UpdateCanvases() {
 }
 
 void UiSystem::RebuildLayout(SceneObject& root) {
-  PostOrder(root, [](SceneObject& o) {
-    for (auto* e : Enabled<ILayoutElement>(o)) e->CalculateLayoutInputHorizontal();
-  });
-  PreOrder(root, [](SceneObject& o) { RunControllers(o, true); });
-  PostOrder(root, [](SceneObject& o) {
-    for (auto* e : Enabled<ILayoutElement>(o)) e->CalculateLayoutInputVertical();
-  });
-  PreOrder(root, [](SceneObject& o) { RunControllers(o, false); });
+  // Layout runs no code of the game's and changes no tree, objects or
+  // components, so what takes part is found once for its four passes.
+  LayoutParts parts;
+  parts.Collect(root);
+  for (auto* e : parts.elements) e->CalculateLayoutInputHorizontal();
+  for (auto* c : parts.controllers) c->SetLayoutHorizontal();
+  for (auto* e : parts.elements) e->CalculateLayoutInputVertical();
+  for (auto* c : parts.controllers) c->SetLayoutVertical();
 }
 
 void UiSystem::MarkLayoutDirty() {

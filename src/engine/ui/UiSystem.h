@@ -62,10 +62,16 @@ class UiSystem {
   // Every active object under those canvases in the same order, each before
   // its graphics, with the state its graphics draw in (depth unset).
   static void WalkObjects(const std::function<void(SceneObject&, const GraphicState&)>& visit);
+  // Both walks at once: each object, then its graphics.
+  static void Walk(const std::function<void(SceneObject&, const GraphicState&)>& visitObject,
+                   const std::function<void(Graphic&, const GraphicState&)>& visit);
   // What the canvases show, for the renderer.
   static void Collect(DrawList& list);
   // Graphics under a window point that take hits, topmost first.
   [[nodiscard]] static std::vector<RaycastHit> RaycastAll(glm::vec2 windowPixels);
+  // Whether the graphic of a walk, standing as `state` says, takes a hit at
+  // a world point: what RaycastAll asks of each graphic.
+  [[nodiscard]] static bool TakesHit(const Graphic& graphic, const GraphicState& state, glm::vec2 world);
 
   // Fits root canvases to the window and runs layout on every canvas.
   static void UpdateCanvases();
