@@ -100,7 +100,6 @@ class SceneManager {
   void UnloadScene(Scene& scene);
 
   Scene& ActiveScene() const { return *_active; }
-  void SetActiveScene(Scene& scene) { _active = &scene; }
   Scene& PersistentScene() { return *_persistent; }
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
   Scene* Find(const std::string& name) const;

@@ -210,7 +210,6 @@ std::shared_ptr<FontFace> FontFace::FromBytes(std::shared_ptr<const void> keep, 
   hb_font_set_scale(impl.hbFont, font->_unitsPerEm, font->_unitsPerEm);
 
   font->_family = impl.face->family_name ? impl.face->family_name : "";
-  font->_style = impl.face->style_name ? impl.face->style_name : "";
   font->_weight = static_cast<int>(std::lround(hb_style_get_value(impl.hbFont, HB_STYLE_TAG_WEIGHT)));
   font->_italic = hb_style_get_value(impl.hbFont, HB_STYLE_TAG_ITALIC) > 0.5f ||
                   (impl.face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;

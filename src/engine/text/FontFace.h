@@ -55,7 +55,6 @@ class FontFace {
   // Never reused within a run, so caches may key on it.
   std::uint32_t Id() const { return _id; }
   const std::string& FamilyName() const { return _family; }
-  const std::string& StyleName() const { return _style; }
   // 100 (thin) to 900 (black), from the face's own tables.
   int Weight() const { return _weight; }
   bool Italic() const { return _italic; }
@@ -84,7 +83,6 @@ class FontFace {
   std::unique_ptr<Impl> _impl;
   std::uint32_t _id = 0;
   std::string _family;
-  std::string _style;
   int _weight = 400;
   bool _italic = false;
   int _unitsPerEm = 1000;

@@ -31,20 +31,30 @@ std::uint8_t Byte(float a) {
   return static_cast<std::uint8_t>(std::lround(glm::clamp(a, 0.0f, 1.0f) * 255));
 }
 
-// Coverage of a rounded square of side `size` pixels with corner `radius`
-// and `blur` pixels of soft edge outside it.
+// Sets a pixel of the top-left quarter of an even-sided square image and its
+// mirror images in the other three: the shapes are symmetric about both
+// middles, so a quarter of the work makes the whole.
+void SetMirrored(engine::PixelImage& image, int size, int x, int y, engine::Rgba8 pixel) {
+  image.Set(x, y, pixel);
+  image.Set(size - 1 - x, y, pixel);
+  image.Set(x, size - 1 - y, pixel);
+  image.Set(size - 1 - x, size - 1 - y, pixel);
+}
+
+// Coverage of a rounded square of side `size` pixels (even) with corner
+// `radius` and `blur` pixels of soft edge outside it.
 engine::PixelImage RoundedCoverage(int size, float radius, float blur) {
   engine::PixelImage image(size, size);
   float half = static_cast<float>(size) / 2;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
+  for (int y = 0; y < size / 2; ++y)
+    for (int x = 0; x < size / 2; ++x) {
       glm::vec2 p = glm::abs(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
       glm::vec2 inner = glm::max(p - (half - radius - blur - 1), glm::vec2(0));
       float distance = glm::length(inner) - radius;  // < 0 inside
       float a =
           blur > 1 ? 1 - glm::clamp(distance / blur, 0.0f, 1.0f) : glm::clamp(0.5f - distance, 0.0f, 1.0f);
       if (blur > 1) a = a * a * (3 - 2 * a);
-      image.Set(x, y, {255, 255, 255, Byte(a)});
+      SetMirrored(image, size, x, y, {255, 255, 255, Byte(a)});
     }
   return image;
 }
@@ -66,10 +76,11 @@ std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits
 template <class F>
 std::shared_ptr<engine::Sprite> Round(int size, F alphaAt) {
   engine::PixelImage image(size, size);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
+  for (int y = 0; y < size / 2; ++y)
+    for (int x = 0; x < size / 2; ++x) {
       glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (static_cast<float>(size) * 0.5f) - 1.0f;
-      image.Set(x, y, {255, 255, 255, Byte(alphaAt(glm::length(p), static_cast<float>(size) * 0.5f))});
+      SetMirrored(image, size, x, y,
+                  {255, 255, 255, Byte(alphaAt(glm::length(p), static_cast<float>(size) * 0.5f))});
     }
   auto texture = std::make_shared<engine::Texture>(std::move(image));
   return engine::Sprite::Create(std::move(texture), {}, 100 * PixelsPerUnit);
