@@ -205,7 +205,17 @@ double Monkey::LogUniform(double low, double high) {
 
 Action Monkey::Pick(const std::vector<Node>& nodes) {
   auto weights = Weights;
-  if (!BoardShown(nodes)) weights[static_cast<std::size_t>(Action::Answer)] = 0;
+  if (!BoardShown(nodes)) {
+    weights[static_cast<std::size_t>(Action::Answer)] = 0;
+  } else {
+    // On a board most taps land on tiles, and a wrong tile costs a heart:
+    // tapped as often as elsewhere, the monkey lost nearly every level it
+    // played and never got past the first few. It still taps wrong tiles,
+    // only less often than it answers.
+    weights[static_cast<std::size_t>(Action::TapNode)] = 8;
+    weights[static_cast<std::size_t>(Action::TapAnywhere)] = 3;
+    weights[static_cast<std::size_t>(Action::DoubleTap)] = 2;
+  }
   std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
   return static_cast<Action>(pick(_random));
 }
@@ -362,7 +372,14 @@ void Monkey::Do(Action action, const std::vector<Node>& nodes) {
         Note("no tappable node: wait");
         _game->Wait(Seconds{0.2});
       } else {
-        TapInside(*tappable[Index(tappable.size())]);
+        // Leaving a level is one button of a few on the pause menu: taken at
+        // face value the monkey left most levels it started. It leaves one
+        // time in five that it lands there.
+        const Node* node = tappable[Index(tappable.size())];
+        if ((node->id == "GameMenu.leaveButton" || node->id == "LeaveConfirmPopUp.leaveButton") &&
+            !Chance(0.2))
+          node = tappable[Index(tappable.size())];
+        TapInside(*node);
       }
       break;
     }
