@@ -221,6 +221,7 @@ void ReadValue(const Json& in, T& out, const Context& at, const Bounds& bounds) 
       if (std::trunc(v) != v) Fail(at, "expected a whole number, found " + FormatNumber(v));
       // The largest value plus one, exactly: the largest of a 64-bit type
       // rounds up to it as a double, and converting that is undefined.
+      // NOLINTNEXTLINE(bugprone-integer-division): the halving is exact and meant: it keeps max + 1 in range.
       constexpr double past = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
       if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) && v < past))
         Fail(at, FormatNumber(v) + " is out of range");

@@ -82,7 +82,7 @@ bool FrameDamage::Opaque(const Texture& texture, glm::vec2 uvMin, glm::vec2 uvMa
   for (int y = texels.y; y < texels.w && opaque; ++y)
     for (int x = texels.x; x < texels.z && opaque; ++x) opaque = image.At(x, y).a == 255;
   if (_opaque.size() >= 256) _opaque.clear();
-  _opaque.push_back({key, opaque});
+  _opaque.emplace_back(key, opaque);
   return opaque;
 }
 
@@ -237,8 +237,8 @@ FrameDamage::Result FrameDamage::Compare(const DrawList& list, glm::vec2 worldSi
         tiles[static_cast<std::size_t>(below->rect)].w = ty + 1;
         next.push_back(*below);
       } else {
-        next.push_back({tx, end, static_cast<int>(tiles.size())});
-        tiles.push_back({tx, ty, end, ty + 1});
+        next.emplace_back(tx, end, static_cast<int>(tiles.size()));
+        tiles.emplace_back(tx, ty, end, ty + 1);
       }
       tx = end;
     }
@@ -246,8 +246,8 @@ FrameDamage::Result FrameDamage::Compare(const DrawList& list, glm::vec2 worldSi
   }
   result.rects.reserve(tiles.size());
   for (auto& t : tiles)
-    result.rects.push_back({t.x * TileSize, t.y * TileSize, std::min(t.z * TileSize, pixels.x),
-                            std::min(t.w * TileSize, pixels.y)});
+    result.rects.emplace_back(t.x * TileSize, t.y * TileSize, std::min(t.z * TileSize, pixels.x),
+                              std::min(t.w * TileSize, pixels.y));
   return result;
 }
 
