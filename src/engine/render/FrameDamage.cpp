@@ -237,7 +237,8 @@ FrameDamage::Result FrameDamage::Compare(const DrawList& list, glm::vec2 worldSi
         tiles[static_cast<std::size_t>(below->rect)].w = ty + 1;
         next.push_back(*below);
       } else {
-        next.emplace_back(tx, end, static_cast<int>(tiles.size()));
+        // An aggregate, which the fuzz build's compiler cannot emplace.
+        next.push_back({tx, end, static_cast<int>(tiles.size())});  // NOLINT(modernize-use-emplace)
         tiles.emplace_back(tx, ty, end, ty + 1);
       }
       tx = end;
