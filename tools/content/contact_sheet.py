@@ -20,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 
+from check_content import load_icon_table
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_ICONS = os.path.join(ROOT, "node_modules", "@iconify-json", "noto", "icons.json")
 DEFAULT_PICTURES = os.path.join(ROOT, "assets", "clues", "pictures.json")
@@ -73,28 +75,6 @@ def montage(tiles, out, columns, tile):
     subprocess.run(cmd, check=True)
 
 
-def icon_table(path):
-    """Picture name to icon name, from a table that is flat, gives objects with
-    an "icon", or groups either, as the asset step reads it."""
-    if not os.path.exists(path):
-        return {}
-    with open(path, encoding="utf-8") as f:
-        doc = json.load(f)
-    table = {}
-
-    def collect(node):
-        for key, value in node.items():
-            if isinstance(value, str):
-                table[key] = value
-            elif isinstance(value, dict) and isinstance(value.get("icon"), str):
-                table[key] = value["icon"]
-            elif isinstance(value, dict):
-                collect(value)
-
-    collect(doc)
-    return table
-
-
 def icon_for(table, img):
     """The icon that draws a picture: the table's, else the one named like its file."""
     stem = os.path.splitext(os.path.basename(img.replace("\\", "/")))[0]
@@ -108,7 +88,7 @@ def topic_entries(pictures_path, topic, catalogue=DEFAULT_CATALOGUE):
     """(record name, icon name) pairs of one topic's pictures in the catalogue."""
     with open(catalogue, encoding="utf-8") as f:
         records = json.load(f).get(topic) or []
-    table = icon_table(pictures_path)
+    table = load_icon_table(pictures_path)
     entries = [(r["name"], icon_for(table, r["img"])) for r in records
                if isinstance(r.get("name"), str) and isinstance(r.get("img"), str)]
     if not entries:
