@@ -105,15 +105,50 @@ void Transform::SetLocalPosition(glm::vec3 position) {
   MarkChanged();
 }
 
+namespace {
+// Translate, rotate, scale, made directly: the product of the three has
+// these columns exactly.
+glm::mat4 PoseMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+  glm::mat4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = glm::vec4(position, 1);
+  return m;
+}
+}  // namespace
+
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1), localPosition());
-  m *= glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  return PoseMatrix(localPosition(), localRotation, localScale);
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  glm::mat4 m = LocalMatrix();
-  for (auto* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
+  // A rectangle's place depends on its parent's rectangle, which depends on
+  // the grandparent's: walking down from the root finds each once instead
+  // of once per descendant. The products are taken from this transform up,
+  // in the order a walk up would take them.
+  // Kept per thread, so that a walk allocates nothing once warm; nothing
+  // below calls back in here.
+  thread_local std::vector<const Transform*> chain;
+  thread_local std::vector<glm::mat4> locals;
+  chain.clear();
+  for (auto* t = this; t; t = t->_parent) chain.push_back(t);
+  const std::size_t depth = chain.size();
+  locals.resize(depth);
+  RectTransform::Rect parentRect;  // a parent that is no rectangle counts as an empty one at its origin
+  for (std::size_t i = depth; i-- > 0;) {
+    const Transform& t = *chain[i];
+    glm::vec3 position = t._localPosition;
+    if (const RectTransform* rect = t.AsRect()) {
+      position = rect->PositionWithin(parentRect);
+      parentRect = rect->RectWithin(parentRect.size);
+    } else {
+      parentRect = {};
+    }
+    locals[i] = PoseMatrix(position, t.localRotation, t.localScale);
+  }
+  glm::mat4 m = locals[0];
+  for (std::size_t i = 1; i < depth; ++i) m = locals[i] * m;
   return m;
 }
 
@@ -165,24 +200,34 @@ RectTransform::RectTransform() {
   _isRect = true;
 }
 
-glm::vec2 RectTransform::ParentSize() const {
-  if (_rootSize) return *_rootSize;
+RectTransform::Rect RectTransform::ParentRect() const {
   auto* p = parent() ? parent()->AsRect() : nullptr;
-  return p ? p->rect().size : glm::vec2(0);
+  return p ? p->rect() : Rect{};
 }
 
-glm::vec2 RectTransform::ParentPivotOffset() const {
-  auto* p = parent() ? parent()->AsRect() : nullptr;
-  return p ? p->rect().min : glm::vec2(0);
+glm::vec2 RectTransform::ParentSize() const {
+  if (_rootSize) return *_rootSize;
+  return ParentRect().size;
+}
+
+glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
+  return parent.min + parent.size * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+glm::vec3 RectTransform::PositionWithin(const Rect& parent) const {
+  if (_rootSize) return _localPosition;
+  glm::vec2 anchorRef = AnchorReference(parent);
+  return {anchorRef.x + _anchoredPosition.x, anchorRef.y + _anchoredPosition.y, _localPosition.z};
+}
+
+RectTransform::Rect RectTransform::RectWithin(glm::vec2 parentSize) const {
+  glm::vec2 size = _rootSize ? *_rootSize : parentSize * (anchorMax - anchorMin) + _sizeDelta;
+  return Rect{-pivot * size, size};
 }
 
 void RectTransform::SyncLocalPosition() const {
   if (_rootSize) return;
-  glm::vec2 parentSize = ParentSize();
-  glm::vec2 anchorRef = ParentPivotOffset() + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
-  auto& self = const_cast<RectTransform&>(*this);
-  self._localPosition.x = anchorRef.x + _anchoredPosition.x;
-  self._localPosition.y = anchorRef.y + _anchoredPosition.y;
+  const_cast<RectTransform&>(*this)._localPosition = PositionWithin(ParentRect());
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
@@ -218,8 +263,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 }
 
 RectTransform::Rect RectTransform::rect() const {
-  glm::vec2 size = _rootSize ? *_rootSize : ParentSize() * (anchorMax - anchorMin) + _sizeDelta;
-  return Rect{-pivot * size, size};
+  return RectWithin(_rootSize ? glm::vec2(0) : ParentRect().size);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
@@ -234,9 +278,7 @@ void RectTransform::SetLocalPosition(glm::vec3 position) {
     Transform::SetLocalPosition(position);
     return;
   }
-  glm::vec2 parentSize = ParentSize();
-  glm::vec2 anchorRef = ParentPivotOffset() + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
-  _anchoredPosition = glm::vec2(position) - anchorRef;
+  _anchoredPosition = glm::vec2(position) - AnchorReference(ParentRect());
   _localPosition.z = position.z;
   MarkChanged();
 }

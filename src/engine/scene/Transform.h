@@ -122,8 +122,13 @@ class RectTransform : public Transform {
 
  private:
   friend class Transform;
+  // The parent's rectangle; an empty one at the origin when the parent is none.
+  Rect ParentRect() const;
   glm::vec2 ParentSize() const;
-  glm::vec2 ParentPivotOffset() const;
+  glm::vec2 AnchorReference(const Rect& parent) const;
+  // The local position and the rectangle this one has inside `parent`.
+  glm::vec3 PositionWithin(const Rect& parent) const;
+  Rect RectWithin(glm::vec2 parentSize) const;
   void SyncLocalPosition() const;
   glm::vec2 _anchoredPosition{0, 0};
   glm::vec2 _sizeDelta{100, 100};

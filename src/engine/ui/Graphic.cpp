@@ -91,10 +91,15 @@ void Graphic::PopulateMesh(UiMesh& m) const {
   m.AddQuad(r.min, r.max(), {0, 0}, {1, 1});
 }
 
-bool Graphic::Raycast(glm::vec2 world) const {
+Graphic::HitArea Graphic::hitArea() const {
   auto& rect = rectTransform();
-  glm::vec2 local = glm::vec2(rect.InverseTransformPoint(glm::vec3(world, 0)));
-  return rect.rect().Contains(local);
+  auto r = rect.rect();
+  return {rect.WorldToLocalMatrix(), r.min, r.size};
+}
+
+bool Graphic::HitArea::Contains(glm::vec2 world) const {
+  glm::vec2 local = glm::vec2(worldToLocal * glm::vec4(world, 0, 1));
+  return RectTransform::Rect{min, size}.Contains(local);
 }
 
 void Graphic::OnEnable() {

@@ -61,8 +61,16 @@ class Graphic : public Component, public IColorTarget {
   // × the alpha of the canvas groups above, and more than zero. By default:
   // the mesh with mainTexture() and material().
   virtual void CollectDraw(DrawList& list, const GraphicState& state, Color colour);
-  // Whether a world point hits this graphic (inside its rectangle by default).
-  virtual bool Raycast(glm::vec2 world) const;
+  // Where world points hit this graphic: inside its rectangle. Made once,
+  // it answers for many points (the driver tries every node's centre).
+  struct HitArea {
+    glm::mat4 worldToLocal{1};
+    glm::vec2 min{0}, size{0};
+    [[nodiscard]] bool Contains(glm::vec2 world) const;
+  };
+  [[nodiscard]] HitArea hitArea() const;
+  // Whether a world point hits this graphic.
+  [[nodiscard]] bool Raycast(glm::vec2 world) const { return hitArea().Contains(world); }
 
  protected:
   virtual void PopulateMesh(UiMesh& mesh) const;

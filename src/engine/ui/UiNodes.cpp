@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::ui {
 namespace {
@@ -94,6 +95,7 @@ std::vector<UiNode> UiNodes::List() {
   struct Target {
     Graphic* graphic;
     GraphicState state;
+    std::optional<Graphic::HitArea> area;  // made when a node's centre first reaches it
   };
   std::vector<Target> targets;  // in drawing order
   auto visitObject = [&](SceneObject& object, const GraphicState& state) {
@@ -118,7 +120,7 @@ std::vector<UiNode> UiNodes::List() {
     owners.push_back(&object);
   };
   auto visitGraphic = [&](Graphic& graphic, const GraphicState& state) {
-    if (graphic.raycastTarget && state.blocksRaycasts) targets.push_back({&graphic, state});
+    if (graphic.raycastTarget && state.blocksRaycasts) targets.push_back({&graphic, state, std::nullopt});
   };
   UiSystem::Walk(visitObject, visitGraphic);
 
@@ -127,8 +129,11 @@ std::vector<UiNode> UiNodes::List() {
     glm::vec2 centre{node.rect.x + node.rect.z * 0.5f, node.rect.y + node.rect.w * 0.5f};
     glm::vec2 world = Canvas::ScreenToWorld(centre);
     SceneObject* hit = nullptr;
-    for (auto target = targets.rbegin(); target != targets.rend() && !hit; ++target)
-      if (UiSystem::TakesHit(*target->graphic, target->state, world)) hit = &target->graphic->Owner();
+    for (auto target = targets.rbegin(); target != targets.rend() && !hit; ++target) {
+      if (!UiSystem::InClip(target->state, world)) continue;
+      if (!target->area) target->area = target->graphic->hitArea();
+      if (target->area->Contains(world)) hit = &target->graphic->Owner();
+    }
     node.tappable = TakesTap(*owners[i], hit);
   }
   return nodes;

@@ -195,9 +195,12 @@ std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 windowPixels) {
 
 bool UiSystem::TakesHit(const Graphic& graphic, const GraphicState& state, glm::vec2 world) {
   if (!graphic.raycastTarget || !state.blocksRaycasts) return false;
-  if (world.x < state.clip.x || world.y < state.clip.y || world.x > state.clip.z || world.y > state.clip.w)
-    return false;
-  return graphic.Raycast(world);
+  return InClip(state, world) && graphic.Raycast(world);
+}
+
+bool UiSystem::InClip(const GraphicState& state, glm::vec2 world) {
+  return world.x >= state.clip.x && world.y >= state.clip.y && world.x <= state.clip.z &&
+         world.y <= state.clip.w;
 }
 
 void UiSystem::UpdateCanvases() {

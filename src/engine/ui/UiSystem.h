@@ -72,6 +72,8 @@ class UiSystem {
   // Whether the graphic of a walk, standing as `state` says, takes a hit at
   // a world point: what RaycastAll asks of each graphic.
   [[nodiscard]] static bool TakesHit(const Graphic& graphic, const GraphicState& state, glm::vec2 world);
+  // Whether a world point lies inside the clip that `state` draws in.
+  [[nodiscard]] static bool InClip(const GraphicState& state, glm::vec2 world);
 
   // Fits root canvases to the window and runs layout on every canvas.
   static void UpdateCanvases();
