@@ -87,5 +87,32 @@ TEST_F(Settings, LeavingAsTheConfirmationComesBackFromTheSettingsReachesTheLevel
   EXPECT_TRUE(player->WaitFor("ClueImage", Seconds{5})) << "the level can be started again";
 }
 
+// The settings asked for again while the leave confirmation slides back
+// from them: the request is refused, and the confirmation still works.
+TEST_F(Settings, TheSettingsAskedForAgainAsTheConfirmationComesBackLeaveItWorking) {
+  Launch();
+  ToLevelSelect();
+  ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
+  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
+  game->Wait(Seconds{3});
+  ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
+  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
+  game->Wait(Seconds{0.5});
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+  ASSERT_TRUE(player->WaitFor("SettingsMenu.CloseButton", Seconds{3}));
+  game->Wait(Seconds{1});
+  ASSERT_TRUE(player->Tap("SettingsMenu.CloseButton"));
+  game->Wait(Seconds{0.05});
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+
+  game->Wait(Seconds{1});
+  EXPECT_TRUE(player->Find("GameMenu.leaveButton")) << "the play screen is back under the popup";
+  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.leaveButton"));
+  game->Wait(Seconds{2});
+  EXPECT_EQ(Tickets(), NewWalletTickets - 1);
+  EXPECT_TRUE(player->Tappable("LevelMenu.playButton")) << "on the level select";
+  EXPECT_FALSE(player->Find("LeaveConfirmPopUp.leaveButton"));
+}
+
 }  // namespace
 }  // namespace journeys

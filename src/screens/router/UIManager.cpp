@@ -161,6 +161,13 @@ void UIManager::SwipeRight(engine::RectTransform& panel, Action show, Action onC
 void UIManager::OpenSettingsFromPopUp(engine::RectTransform& panel, Action popupShow, Action onComplete) {
   CancelFlights();
   if (!settingsMenuRect) return;
+  // While another slide runs the settings cannot come in: rather than slide
+  // the play screen away under a popup that has let go of its buttons, the
+  // popup is given back as it was and nothing moves.
+  if (Transitions().TransitionActive()) {
+    if (popupShow) popupShow();
+    return;
+  }
   auto panelRef = engine::Ref<engine::RectTransform>(panel);
   Transitions().SwipeRight(
       panel, *settingsMenuRect,
@@ -180,6 +187,9 @@ void UIManager::OpenSettingsFromPopUp(engine::RectTransform& panel, Action popup
 void UIManager::CloseSettingsFromPopUp(engine::RectTransform& panel, Action popupShow) {
   CancelFlights();
   if (!settingsMenuRect) return;
+  // Refused whole while another slide runs: the settings stay, with their
+  // close button, and the play screen stays away behind them.
+  if (Transitions().TransitionActive()) return;
   Transitions().SwipeLeft(*settingsMenuRect, panel, std::move(popupShow), [this] {
     if (SettingsMenu) SettingsMenu->Hide();
   });

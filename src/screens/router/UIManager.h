@@ -80,6 +80,9 @@ class UIManager : public engine::Component {
   void SwipeRightAbortLevel(engine::RectTransform& panel, Action onComplete);
   // The play screen out to the left, `panel` (the level-complete popup) in from the right.
   void SwipeRight(engine::RectTransform& panel, Action show, Action onComplete);
+  // The settings over a popup and back: both slides of each are refused
+  // together while another two-panel slide runs (an opening gives the popup
+  // back through `popupShow`).
   void OpenSettingsFromPopUp(engine::RectTransform& panel, Action popupShow, Action onComplete);
   void CloseSettingsFromPopUp(engine::RectTransform& panel, Action popupShow);
 

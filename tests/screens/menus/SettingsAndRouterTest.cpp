@@ -129,8 +129,7 @@ TEST_F(Router, SettingsOpenedOverAPopupReturnToIt) {
   popup.rectTransform().Stretch();
   int popupShows = 0;
   router->OpenSettingsFromPopUp(popup.rectTransform(), [&] { ++popupShows; }, {});
-  // The compound slide moves the play screen too, even while the two-panel
-  // part would be refused.
+  // The compound slide moves the play screen too.
   Run(0.6);
   EXPECT_EQ(play.hides, 1);
   ASSERT_TRUE(settingsScreen.menu->CloseOverride);
@@ -140,6 +139,36 @@ TEST_F(Router, SettingsOpenedOverAPopupReturnToIt) {
   EXPECT_EQ(play.shows, 1);
   EXPECT_FALSE(settingsScreen.menu->CloseOverride);  // cleared as the settings hid
   EXPECT_FALSE(menu->levelWindow->activeSelf());     // not back on the level select
+}
+
+TEST_F(Router, SettingsAskedForOverAPopupDuringAnotherSlideGiveThePopupBackAndMoveNothing) {
+  Build();
+  menu->Hide();
+  auto& popup = engine::SceneObject::CreateRect("Leave Confirm", &root->transform());
+  popup.rectTransform().Stretch();
+  int popupShows = 0;
+  router->SwipeRight(popup.rectTransform(), {}, {});  // the level-complete slide, say
+  ASSERT_TRUE(router->Transitions().TransitionActive());
+  router->OpenSettingsFromPopUp(popup.rectTransform(), [&] { ++popupShows; }, {});
+  EXPECT_EQ(popupShows, 1) << "the popup takes its buttons back at once";
+  Run(0.6);
+  EXPECT_EQ(play.hides, 0) << "the play screen stays";
+  EXPECT_FALSE(settingsScreen.menu->CloseOverride) << "the settings were not shown";
+
+  // Once open, closing during another slide is refused whole and can be tapped again.
+  router->OpenSettingsFromPopUp(popup.rectTransform(), [&] { ++popupShows; }, {});
+  Run(0.6);
+  ASSERT_EQ(play.hides, 1);
+  router->SwipeRight(popup.rectTransform(), {}, {});
+  settingsScreen.menu->CloseButton->Press();
+  Run(0.6);
+  EXPECT_EQ(play.shows, 0);
+  EXPECT_TRUE(settingsScreen.menu->settingsPanel->Owner().activeSelf());
+  settingsScreen.menu->CloseButton->Press();
+  Run(0.6);
+  EXPECT_EQ(popupShows, 2);
+  EXPECT_EQ(play.shows, 1);
+  EXPECT_FALSE(settingsScreen.menu->settingsPanel->Owner().activeSelf());
 }
 
 TEST_F(Router, APanelDestroyedMidSlideDoesNotLockTheSlides) {
