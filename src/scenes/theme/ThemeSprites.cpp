@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -34,30 +35,29 @@ std::uint8_t Byte(float a) {
 
 // A white square image of side `size` pixels (even) whose alpha is
 // `alphaAt(x, y)`, for a shape symmetric about both middles and the
-// diagonal: only an eighth of the pixels is worked out, and each value is
-// written to its seven mirror images too. `alphaAt` must give (y, x) the
-// value of (x, y), as a function of the lengths of both offsets does.
+// diagonal: only the top-left quarter's lower half is worked out. The
+// quarter is kept small apart and the image written row by row from it.
+// `alphaAt` must give (y, x) the value of (x, y), as a function of the
+// lengths of both offsets does.
 template <class F>
 engine::PixelImage Symmetric(int size, F alphaAt) {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
-  auto put = [&](int x, int y, std::uint8_t alpha) {
-    auto* pixel =
-        bytes.data() +
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
-    pixel[0] = pixel[1] = pixel[2] = 255;
-    pixel[3] = alpha;
-  };
-  int last = size - 1;
-  for (int y = 0; y < size / 2; ++y)
-    for (int x = 0; x <= y; ++x) {
-      std::uint8_t alpha = Byte(alphaAt(x, y));
-      for (auto [a, b] : {std::pair{x, y}, std::pair{y, x}}) {
-        put(a, b, alpha);
-        put(last - a, b, alpha);
-        put(a, last - b, alpha);
-        put(last - a, last - b, alpha);
+  auto half = static_cast<std::size_t>(size / 2);
+  std::vector<std::uint8_t> quarter(half * half);
+  for (std::size_t y = 0; y < half; ++y)
+    for (std::size_t x = 0; x <= y; ++x)
+      quarter[y * half + x] = quarter[x * half + y] = Byte(alphaAt(static_cast<int>(x), static_cast<int>(y)));
+  auto side = static_cast<std::size_t>(size);
+  std::vector<std::uint8_t> bytes(side * side * 4);
+  for (std::size_t y = 0; y < side; ++y) {
+    const std::uint8_t* alpha = quarter.data() + std::min(y, side - 1 - y) * half;
+    std::uint8_t* row = bytes.data() + y * side * 4;
+    for (std::size_t x = 0; x < half; ++x) {
+      for (std::uint8_t* pixel : {row + x * 4, row + (side - 1 - x) * 4}) {
+        pixel[0] = pixel[1] = pixel[2] = 255;
+        pixel[3] = alpha[x];
       }
     }
+  }
   return engine::PixelImage(size, size, std::move(bytes));
 }
 
