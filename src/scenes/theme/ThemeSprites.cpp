@@ -29,8 +29,10 @@ Cache& Shapes() {
   return cache;
 }
 
+// Rounds half away from zero, as std::lround does, without the library call:
+// the sum of a float and a half is exact in double.
 std::uint8_t Byte(float a) {
-  return static_cast<std::uint8_t>(std::lround(glm::clamp(a, 0.0f, 1.0f) * 255));
+  return static_cast<std::uint8_t>(static_cast<double>(glm::clamp(a, 0.0f, 1.0f) * 255) + 0.5);
 }
 
 // A white square image of side `size` pixels (even) whose alpha is
