@@ -1,6 +1,7 @@
 // Attribution over its stand-in: what the SDK learns and stores, when it
 // reports it, and what the attribution hears of level ends.
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/Vantik.h"
@@ -37,6 +38,7 @@ TEST_F(Attribution, AFirstOrganicInstallIsStoredAndReported) {
   EXPECT_EQ(Preferences::GetString("vantik_source"), "Organic");
   EXPECT_EQ(Preferences::GetString("vantik_tracker"), "desktop");
   EXPECT_EQ(Preferences::GetString("vantik_externalDeviceId"), "desktop-adid");
+  engine::FileWriter::Shared().Flush();
   EXPECT_THAT(engine::File::ReadAll(dataDirectory / "VantikSettings.json"),
               HasSubstr(R"("source":"Organic")"));
   ASSERT_EQ(Events("conversion_data").size(), 1u);

@@ -4,6 +4,7 @@
 #include "engine/app/Deployment.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/manager/VantikManager.h"
 #include "sdk/remote/VantikRemoteConfig.h"
@@ -64,6 +65,7 @@ TEST_F(RemoteConfig, FillsTheGamesObjectInPlaceCachesTheDocumentAndKeepsItInForc
   EXPECT_EQ(VantikManager::appVersion, "2.0");
   EXPECT_EQ(VantikRemoteConfig::adsConfig.after_start, 12);
   EXPECT_EQ(VantikRemoteConfig::adsConfig.between_interstitial, 35);
+  engine::FileWriter::Shared().Flush();
   EXPECT_EQ(engine::File::ReadAll(Cache()), document);
 
   Close();

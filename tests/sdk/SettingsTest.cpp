@@ -2,9 +2,14 @@
 // what survives an emptied preference store, and files replaced whole.
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/manager/VantikManager.h"
+#include "sdk/manager/VantikSettings.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace test;
 using engine::Preferences;
@@ -14,7 +19,11 @@ namespace {
 
 struct Settings : SdkTest {
   std::filesystem::path File() const { return dataDirectory / "VantikSettings.json"; }
-  std::string Read() const { return engine::File::ReadAll(File()); }
+  // What the file holds once the saves queued for it are on the disk.
+  std::string Read() const {
+    engine::FileWriter::Shared().Flush();
+    return engine::File::ReadAll(File());
+  }
 };
 
 constexpr const char* Defaults =
@@ -94,12 +103,42 @@ TEST_F(Settings, ASaveThatFailsLeavesThePreviousFileWholeAndIsLogged) {
   });
   engine::LogCapture log;
   VantikSpace::VantikSettings::SaveSettings();
+  engine::FileWriter::Shared().Flush();
   engine::File::SetFaultHook(nullptr);
   EXPECT_EQ(log.Count("Setting save exception: "), 1);
   EXPECT_EQ(Read(), Defaults);
   for (const auto& entry : std::filesystem::directory_iterator(dataDirectory))
     EXPECT_EQ(entry.path().filename().string().find("VantikSettings.json."), std::string::npos)
         << entry.path();
+}
+
+TEST_F(Settings, SavesSyncOffTheFrameAndALoadReadsWhatWasQueuedLast) {
+  auto main = std::this_thread::get_id();
+  std::atomic<int> syncedOnMain = 0;
+  std::atomic<bool> replaced = false;
+  engine::File::SetFaultHook([&](engine::FileStep step, const std::filesystem::path& target) {
+    bool ours =
+        target.filename() == "VantikSettings.json" || target.filename().string().starts_with("GameConfig_");
+    if (ours && step == engine::FileStep::Sync && std::this_thread::get_id() == main) ++syncedOnMain;
+    if (target.filename() == "VantikSettings.json") {
+      // A slow disk: the save is still queued when the load comes.
+      if (step == engine::FileStep::CreateTemporary)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (step == engine::FileStep::Rename) replaced = true;
+    }
+    return engine::File::Fault{};
+  });
+  StartSdk();  // a new device: the identity is saved, the fetched configuration cached
+  engine::FileWriter::Shared().Flush();
+  replaced = false;
+  Preferences::SetInt("vantik_level", 4);
+  VantikSpace::VantikSettings::SaveSettings();
+  VantikSpace::VantikSettings::LoadSettings();
+  bool replacedBeforeLoad = replaced;
+  engine::File::SetFaultHook(nullptr);
+  EXPECT_EQ(syncedOnMain, 0);
+  EXPECT_TRUE(replacedBeforeLoad);
+  EXPECT_NE(Read().find(R"("level":4)"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/app/Deployment.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/Vantik.h"
@@ -118,6 +119,7 @@ TEST_F(Startup, DeletesCachedConfigurationsOfOtherVersions) {
   for (const char* name : {"GameConfig_test-game_0.9", "GameConfig_other_1.2.3", "notes.txt"})
     engine::File::WriteAtomic(dataDirectory / name, "{}");
   StartSdk();
+  engine::FileWriter::Shared().Flush();
   EXPECT_FALSE(std::filesystem::exists(dataDirectory / "GameConfig_test-game_0.9"));
   EXPECT_TRUE(std::filesystem::exists(dataDirectory / "GameConfig_other_1.2.3"));
   EXPECT_TRUE(std::filesystem::exists(dataDirectory / "GameConfig_test-game_1.2.3"));

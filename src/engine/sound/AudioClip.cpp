@@ -182,8 +182,11 @@ std::optional<Decoded> DecodeOgg(std::span<const std::byte> bytes, const std::st
 }  // namespace
 
 AudioClip::AudioClip(std::string clipName, std::vector<std::int16_t> pcm, int channels, int frequency)
-    : name(std::move(clipName)), _pcm(std::move(pcm)), _channels(channels), _frequency(frequency) {
-  _samples = static_cast<int>(_pcm.size() / static_cast<std::size_t>(_channels));
+    : name(std::move(clipName)),
+      _pcm(std::make_shared<std::vector<std::int16_t>>(std::move(pcm))),
+      _channels(channels),
+      _frequency(frequency) {
+  _samples = static_cast<int>(_pcm->size() / static_cast<std::size_t>(_channels));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
@@ -231,8 +234,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   std::size_t start =
       static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
-  if (offsetSamples < 0 || start + data.size() > _pcm.size()) return false;
-  for (std::size_t i = 0; i < data.size(); ++i) _pcm[start + i] = ToPcm(data[i]);
+  if (offsetSamples < 0 || start + data.size() > _pcm->size()) return false;
+  // Someone still reads the samples as they were: they keep them.
+  if (_pcm.use_count() > 1) _pcm = std::make_shared<std::vector<std::int16_t>>(*_pcm);
+  auto& pcm = *_pcm;
+  for (std::size_t i = 0; i < data.size(); ++i) pcm[start + i] = ToPcm(data[i]);
   ++_version;
   return true;
 }
@@ -240,8 +246,9 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
   std::size_t start =
       static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
-  if (offsetSamples < 0 || start + data.size() > _pcm.size()) return false;
-  for (std::size_t i = 0; i < data.size(); ++i) data[i] = _pcm[start + i] / 32767.0f;
+  if (offsetSamples < 0 || start + data.size() > _pcm->size()) return false;
+  const auto& pcm = *_pcm;
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = pcm[start + i] / 32767.0f;
   return true;
 }
 

@@ -42,14 +42,17 @@ class AudioClip {
   bool GetData(std::span<float> data, int offsetSamples) const;
 
   // The samples as stored, interleaved.
-  [[nodiscard]] std::span<const std::int16_t> pcm() const { return _pcm; }
+  [[nodiscard]] std::span<const std::int16_t> pcm() const { return *_pcm; }
+  // The same samples, held: a later SetData writes a copy, so that another
+  // thread can read these (an upload to the output) while the clip changes.
+  [[nodiscard]] std::shared_ptr<const std::vector<std::int16_t>> sharedPcm() const { return _pcm; }
   // Bumped by every SetData, so that uploaded copies know they are stale.
   [[nodiscard]] std::uint64_t version() const { return _version; }
 
   AudioClip(std::string clipName, std::vector<std::int16_t> pcm, int channels, int frequency);
 
  private:
-  std::vector<std::int16_t> _pcm;
+  std::shared_ptr<std::vector<std::int16_t>> _pcm;
   int _samples = 0;
   int _channels = 1;
   int _frequency = 44100;

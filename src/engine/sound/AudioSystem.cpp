@@ -14,6 +14,7 @@
 #include "engine/sound/AudioReverbZone.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/sound/ReverbPresets.h"
+#include "engine/task/Background.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -21,11 +22,15 @@
 #include <AL/efx.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <numbers>
 #include <unordered_map>
 
@@ -60,10 +65,35 @@ F Proc(const char* name) {
   return reinterpret_cast<F>(alGetProcAddress(name));
 }
 
+// A long clip (the music loop) would stall the frame that first plays it
+// while all of it goes to the output. It starts from its first seconds, its
+// head, uploaded in that frame; the rest, its tail, goes up on a worker and
+// is queued behind the head before the head runs out, so that it plays on
+// without a seam. The head outlasts the longest render of one frame.
+constexpr double HeadSeconds = 2 * AudioSystem::MaxRenderPerFrame.count();
+constexpr double LongClipSeconds = 2 * HeadSeconds;
+
+// Worker uploads of an output, and whether they may still run: closing the
+// output shuts it, waiting for the upload under way.
+struct UploadGate {
+  std::mutex mutex;  // held by a worker for the whole of an upload
+  std::condition_variable done;
+  bool open = true;
+};
+
+struct TailUpload {
+  enum State { Waiting, Uploaded, Failed };
+  std::atomic<State> state{Waiting};
+};
+
 struct ClipBuffers {
   std::weak_ptr<AudioClip> clip;
   std::uint64_t version = 0;
-  ALuint buffers[2] = {0, 0};  // left and right; the same buffer twice for a mono clip
+  // Left and right (a long clip's head); the same buffer twice for a mono clip.
+  ALuint buffers[2] = {0, 0};
+  ALuint tail[2] = {0, 0};  // a long clip's samples from headSamples on
+  int headSamples = 0;      // 0: all of the clip is in `buffers`
+  std::shared_ptr<TailUpload> upload;
   int users = 0;
 };
 
@@ -71,9 +101,24 @@ struct Voice {
   ALuint al[2] = {0, 0};
   AudioSource* owner = nullptr;
   const AudioClip* clip = nullptr;
+  bool tailQueued = false;
   float gainHF = -1;
   float send = -1;
 };
+
+// One channel of `pcm`'s frames [from, to) into `buffer` as 16-bit mono.
+void UploadSide(ALuint buffer, std::span<const std::int16_t> pcm, int channels, int channel, int from, int to,
+                int frequency) {
+  if (channels == 1) {
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data() + from, static_cast<ALsizei>((to - from) * 2),
+                 frequency);
+    return;
+  }
+  std::vector<std::int16_t> side(static_cast<std::size_t>(to - from));
+  for (std::size_t f = 0; f < side.size(); ++f)
+    side[f] = pcm[(static_cast<std::size_t>(from) + f) * 2 + static_cast<std::size_t>(channel)];
+  alBufferData(buffer, AL_FORMAT_MONO16, side.data(), static_cast<ALsizei>(side.size() * 2), frequency);
+}
 
 // The ear gains of a lateral position -1 (left) .. 1 (right): the near ear
 // keeps full level, the far one falls along a quarter cosine.
@@ -104,6 +149,11 @@ struct AudioSystem::Impl {
 
   LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
   LPALCGETINTEGER64VSOFT getInteger64 = nullptr;
+  // Long clips' tails go up on these workers, with this output's context
+  // made current on the worker's thread; no gate, no split.
+  WorkerPool* workers = nullptr;
+  PFNALCSETTHREADCONTEXTPROC setThreadContext = nullptr;
+  std::shared_ptr<UploadGate> gate;
 
   bool efx = false;
   ALuint filter = 0, sendFilter = 0, slot = 0, effect = 0;
@@ -146,37 +196,104 @@ struct AudioSystem::Impl {
     bool stale = entry.clip.expired() || entry.clip.lock() != clip;
     if (!stale && entry.version == clip->version()) return &entry;
     if (entry.users > 0 && !stale) return &entry;  // in use: keeps the old samples until it is free
-    if (entry.buffers[0]) {
-      alDeleteBuffers(entry.buffers[1] != entry.buffers[0] ? 2 : 1, entry.buffers);
-      entry.buffers[0] = entry.buffers[1] = 0;
-    }
+    DeleteBuffers(entry);
     entry.clip = clip;
     entry.version = clip->version();
     entry.users = 0;
     auto pcm = clip->pcm();
-    if (clip->channels() == 1) {
-      alGenBuffers(1, entry.buffers);
-      alBufferData(entry.buffers[0], AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
-                   clip->frequency());
-      entry.buffers[1] = entry.buffers[0];
-    } else {
-      std::vector<std::int16_t> side(static_cast<std::size_t>(clip->samples()));
-      alGenBuffers(2, entry.buffers);
-      for (int c = 0; c < 2; ++c) {
-        for (std::size_t f = 0; f < side.size(); ++f) side[f] = pcm[f * 2 + static_cast<std::size_t>(c)];
-        alBufferData(entry.buffers[c], AL_FORMAT_MONO16, side.data(), static_cast<ALsizei>(side.size() * 2),
-                     clip->frequency());
-      }
-    }
+    int sides = clip->channels() == 1 ? 1 : 2;
+    int frequency = clip->frequency();
+    bool split = gate && clip->samples() > LongClipSeconds * frequency;
+    int head = split ? static_cast<int>(HeadSeconds * frequency) : clip->samples();
+    alGenBuffers(sides, entry.buffers);
+    for (int c = 0; c < sides; ++c)
+      UploadSide(entry.buffers[c], pcm, clip->channels(), c, 0, head, frequency);
+    entry.buffers[1] = entry.buffers[sides - 1];
     if (alGetError() != AL_NO_ERROR) Log::Error("The sound output refused clip '{}'", clip->name);
+    if (!split) return &entry;
+
+    entry.headSamples = head;
+    alGenBuffers(sides, entry.tail);
+    entry.tail[1] = entry.tail[sides - 1];
+    entry.upload = std::make_shared<TailUpload>();
+    workers->Submit([gate = gate, upload = entry.upload, context = context, setThread = setThreadContext,
+                     samples = clip->sharedPcm(), tail = std::array{entry.tail[0], entry.tail[1]},
+                     channels = clip->channels(), sides, head, frequency] {
+      bool uploaded = false;
+      {
+        std::lock_guard lock(gate->mutex);
+        if (gate->open && setThread(context)) {
+          int end = static_cast<int>(samples->size() / static_cast<std::size_t>(channels));
+          for (int c = 0; c < sides; ++c) UploadSide(tail[c], *samples, channels, c, head, end, frequency);
+          // Read back rather than alGetError, which would take the main thread's errors.
+          ALint bytes = 0;
+          alGetBufferi(tail[0], AL_SIZE, &bytes);
+          uploaded = bytes == (end - head) * 2;
+          setThread(nullptr);
+        }
+        upload->state = uploaded ? TailUpload::Uploaded : TailUpload::Failed;
+      }
+      gate->done.notify_all();
+    });
     return &entry;
+  }
+
+  // Waits for a long clip's tail to be uploaded, or to fail.
+  void WaitForTail(const ClipBuffers& entry) {
+    std::unique_lock lock(gate->mutex);
+    gate->done.wait(lock, [&] { return entry.upload->state != TailUpload::Waiting; });
+  }
+
+  // Queues a long clip's uploaded tail behind its head on the voice; when
+  // `wait`, the upload is waited for first.
+  void QueueTail(Voice& voice, bool wait) {
+    if (voice.tailQueued || !voice.owner) return;
+    auto it = buffers.find(voice.clip);
+    if (it == buffers.end() || !it->second.headSamples) return;
+    auto& entry = it->second;
+    if (entry.upload->state == TailUpload::Waiting) {
+      if (!wait || !gate || !gate->open) return;
+      WaitForTail(entry);
+    }
+    if (entry.upload->state != TailUpload::Uploaded) {
+      if (auto clip = entry.clip.lock())
+        Log::Error("The sound output refused the rest of clip '{}'", clip->name);
+      voice.tailQueued = true;  // said once; the head plays alone
+      return;
+    }
+    for (int i = 0; i < 2; ++i) alSourceQueueBuffers(voice.al[i], 1, &entry.tail[i]);
+    voice.tailQueued = true;
+  }
+
+  // Queues every tail that is ready, and waits for those whose head could
+  // run out within `ahead` of play.
+  void QueueTails(Seconds ahead) {
+    for (auto& voice : voices) {
+      if (voice.tailQueued || !voice.owner) continue;
+      auto it = buffers.find(voice.clip);
+      if (it == buffers.end() || !it->second.headSamples) continue;
+      ALint at = 0;
+      alGetSourcei(voice.al[0], AL_SAMPLE_OFFSET, &at);
+      double rate = voice.clip->frequency() * std::max(1.0f, voice.owner->_effectivePitch);
+      QueueTail(voice, at + (ahead.count() + 0.25) * rate >= it->second.headSamples);
+    }
+  }
+
+  void DeleteBuffers(ClipBuffers& entry) {
+    // A tail still going up is waited for; once the gate is shut none is.
+    if (entry.upload && entry.upload->state == TailUpload::Waiting && gate && gate->open) WaitForTail(entry);
+    if (entry.buffers[0]) alDeleteBuffers(entry.buffers[1] != entry.buffers[0] ? 2 : 1, entry.buffers);
+    if (entry.tail[0]) alDeleteBuffers(entry.tail[1] != entry.tail[0] ? 2 : 1, entry.tail);
+    entry.buffers[0] = entry.buffers[1] = entry.tail[0] = entry.tail[1] = 0;
+    entry.headSamples = 0;
+    entry.upload.reset();
   }
 
   void PurgeBuffers() {
     for (auto it = buffers.begin(); it != buffers.end();) {
-      if (it->second.users == 0 && it->second.clip.expired()) {
-        if (it->second.buffers[0])
-          alDeleteBuffers(it->second.buffers[1] != it->second.buffers[0] ? 2 : 1, it->second.buffers);
+      bool uploading = it->second.upload && it->second.upload->state == TailUpload::Waiting;
+      if (it->second.users == 0 && it->second.clip.expired() && !uploading) {
+        DeleteBuffers(it->second);
         it = buffers.erase(it);
       } else {
         ++it;
@@ -184,17 +301,25 @@ struct AudioSystem::Impl {
     }
   }
 
-  void Bind(Voice& voice, AudioSource& source, const std::shared_ptr<AudioClip>& clip) {
+  // `frame` is where the voice starts: a start past the head waits for the tail.
+  void Bind(Voice& voice, AudioSource& source, const std::shared_ptr<AudioClip>& clip, std::int64_t frame) {
     auto* entry = Upload(clip);
     ++entry->users;
     voice.owner = &source;
     voice.clip = clip.get();
+    voice.tailQueued = false;
     voice.gainHF = voice.send = -1;
-    for (int i = 0; i < 2; ++i) alSourcei(voice.al[i], AL_BUFFER, static_cast<ALint>(entry->buffers[i]));
+    if (!entry->headSamples) {
+      for (int i = 0; i < 2; ++i) alSourcei(voice.al[i], AL_BUFFER, static_cast<ALint>(entry->buffers[i]));
+      return;
+    }
+    for (int i = 0; i < 2; ++i) alSourceQueueBuffers(voice.al[i], 1, &entry->buffers[i]);
+    QueueTail(voice, frame >= entry->headSamples - static_cast<std::int64_t>(clip->frequency()));
   }
 
   void Release(Voice& voice) {
     alSourceStopv(2, voice.al);
+    voice.tailQueued = false;
     for (ALuint al : voice.al) alSourcei(al, AL_BUFFER, 0);
     if (auto it = buffers.find(voice.clip); it != buffers.end() && it->second.users > 0) --it->second.users;
     voice.owner = nullptr;
@@ -298,6 +423,12 @@ void AudioSystem::Open() {
     return;
   }
   m.output = _settings.output;
+  if (alcIsExtensionPresent(m.device, "ALC_EXT_thread_local_context")) {
+    m.setThreadContext =
+        reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(alcGetProcAddress(m.device, "alcSetThreadContext"));
+    m.workers = &_engine->workers;
+    if (m.setThreadContext) m.gate = std::make_shared<UploadGate>();
+  }
   if (m.output == AudioOutput::Device && alcIsExtensionPresent(m.device, "ALC_SOFT_device_clock")) {
     m.getInteger64 =
         reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(m.device, "alcGetInteger64vSOFT"));
@@ -354,10 +485,14 @@ void AudioSystem::Close() {
   auto& m = *_impl;
   for (auto* source : _sources) StopSource(*source);
   m.clockBase = m.Clock();
+  if (m.gate) {
+    // An upload under way ends first; those not begun never run.
+    std::lock_guard lock(m.gate->mutex);
+    m.gate->open = false;
+  }
   if (m.context) {
     for (auto& voice : m.voices) alDeleteSources(2, voice.al);
-    for (auto& [clip, entry] : m.buffers)
-      if (entry.buffers[0]) alDeleteBuffers(entry.buffers[1] != entry.buffers[0] ? 2 : 1, entry.buffers);
+    for (auto& [clip, entry] : m.buffers) m.DeleteBuffers(entry);
     if (m.efx) {
       m.alDeleteAuxiliaryEffectSlots(1, &m.slot);
       m.alDeleteEffects(1, &m.effect);
@@ -374,6 +509,8 @@ void AudioSystem::Close() {
   m.device = nullptr;
   m.efx = false;
   m.deviceClock = false;
+  m.gate.reset();
+  m.setThreadContext = nullptr;
   m.output = AudioOutput::Silent;
 }
 
@@ -443,7 +580,7 @@ void AudioSystem::Start(AudioSource& source, std::int64_t frame) {
     return;
   }
   auto& voice = m.voices[static_cast<std::size_t>(v)];
-  m.Bind(voice, source, clip);
+  m.Bind(voice, source, clip, frame);
   for (ALuint al : voice.al) {
     alSourcei(al, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     alSourcei(al, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
@@ -507,8 +644,9 @@ std::int64_t AudioSystem::Position(AudioSource& source) {
 
 void AudioSystem::Seek(AudioSource& source, std::int64_t frame) {
   if (source._voice >= 0) {
-    for (ALuint al : _impl->voices[static_cast<std::size_t>(source._voice)].al)
-      alSourcei(al, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+    auto& voice = _impl->voices[static_cast<std::size_t>(source._voice)];
+    _impl->QueueTail(voice, true);  // the offset may lie in the tail
+    for (ALuint al : voice.al) alSourcei(al, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
   } else {
     source._baseFrame = double(frame);
     source._baseDsp = DspTime();
@@ -809,6 +947,7 @@ std::vector<std::int16_t> AudioSystem::Render(int frames) {
   auto& m = *_impl;
   std::vector<std::int16_t> out;
   if (m.output != AudioOutput::Loopback || frames <= 0) return out;
+  m.QueueTails(Seconds{double(frames) / m.sampleRate});
   ApplyAll();
   out.resize(static_cast<std::size_t>(frames) * 2);
   int done = 0;
@@ -870,6 +1009,8 @@ void AudioSystem::Update() {
       ApplyAll();
     }
   } else {
+    // A device plays on by itself until the next frame.
+    if (m.output == AudioOutput::Device) m.QueueTails(MaxRenderPerFrame);
     ApplyAll();
   }
   if (Time().frameCount % 60 == 0) m.PurgeBuffers();

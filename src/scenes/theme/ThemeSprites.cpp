@@ -5,9 +5,11 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Quibbel::Scenes {
 namespace {
@@ -27,36 +29,53 @@ Cache& Shapes() {
   return cache;
 }
 
+// Rounds half away from zero, as std::lround does, without the library call:
+// the sum of a float and a half is exact in double.
 std::uint8_t Byte(float a) {
-  return static_cast<std::uint8_t>(std::lround(glm::clamp(a, 0.0f, 1.0f) * 255));
+  return static_cast<std::uint8_t>(static_cast<double>(glm::clamp(a, 0.0f, 1.0f) * 255) + 0.5);
 }
 
-// Sets a pixel of the top-left quarter of an even-sided square image and its
-// mirror images in the other three: the shapes are symmetric about both
-// middles, so a quarter of the work makes the whole.
-void SetMirrored(engine::PixelImage& image, int size, int x, int y, engine::Rgba8 pixel) {
-  image.Set(x, y, pixel);
-  image.Set(size - 1 - x, y, pixel);
-  image.Set(x, size - 1 - y, pixel);
-  image.Set(size - 1 - x, size - 1 - y, pixel);
+// A white square image of side `size` pixels (even) whose alpha is
+// `alphaAt(x, y)`, for a shape symmetric about both middles and the
+// diagonal: only the top-left quarter's lower half is worked out. The
+// quarter is kept small apart and the image written row by row from it.
+// `alphaAt` must give (y, x) the value of (x, y), as a function of the
+// lengths of both offsets does.
+template <class F>
+engine::PixelImage Symmetric(int size, F alphaAt) {
+  auto half = static_cast<std::size_t>(size / 2);
+  std::vector<std::uint8_t> quarter(half * half);
+  for (std::size_t y = 0; y < half; ++y)
+    for (std::size_t x = 0; x <= y; ++x)
+      quarter[y * half + x] = quarter[x * half + y] = Byte(alphaAt(static_cast<int>(x), static_cast<int>(y)));
+  auto side = static_cast<std::size_t>(size);
+  std::vector<std::uint8_t> bytes(side * side * 4);
+  for (std::size_t y = 0; y < side; ++y) {
+    const std::uint8_t* alpha = quarter.data() + std::min(y, side - 1 - y) * half;
+    std::uint8_t* row = bytes.data() + y * side * 4;
+    for (std::size_t x = 0; x < half; ++x) {
+      for (std::uint8_t* pixel : {row + x * 4, row + (side - 1 - x) * 4}) {
+        pixel[0] = pixel[1] = pixel[2] = 255;
+        pixel[3] = alpha[x];
+      }
+    }
+  }
+  return engine::PixelImage(size, size, std::move(bytes));
 }
 
 // Coverage of a rounded square of side `size` pixels (even) with corner
 // `radius` and `blur` pixels of soft edge outside it.
 engine::PixelImage RoundedCoverage(int size, float radius, float blur) {
-  engine::PixelImage image(size, size);
   float half = static_cast<float>(size) / 2;
-  for (int y = 0; y < size / 2; ++y)
-    for (int x = 0; x < size / 2; ++x) {
-      glm::vec2 p = glm::abs(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
-      glm::vec2 inner = glm::max(p - (half - radius - blur - 1), glm::vec2(0));
-      float distance = glm::length(inner) - radius;  // < 0 inside
-      float a =
-          blur > 1 ? 1 - glm::clamp(distance / blur, 0.0f, 1.0f) : glm::clamp(0.5f - distance, 0.0f, 1.0f);
-      if (blur > 1) a = a * a * (3 - 2 * a);
-      SetMirrored(image, size, x, y, {255, 255, 255, Byte(a)});
-    }
-  return image;
+  return Symmetric(size, [&](int x, int y) {
+    glm::vec2 p = glm::abs(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
+    glm::vec2 inner = glm::max(p - (half - radius - blur - 1), glm::vec2(0));
+    float distance = glm::length(inner) - radius;  // < 0 inside
+    float a =
+        blur > 1 ? 1 - glm::clamp(distance / blur, 0.0f, 1.0f) : glm::clamp(0.5f - distance, 0.0f, 1.0f);
+    if (blur > 1) a = a * a * (3 - 2 * a);
+    return a;
+  });
 }
 
 std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits) {
@@ -75,13 +94,10 @@ std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits
 
 template <class F>
 std::shared_ptr<engine::Sprite> Round(int size, F alphaAt) {
-  engine::PixelImage image(size, size);
-  for (int y = 0; y < size / 2; ++y)
-    for (int x = 0; x < size / 2; ++x) {
-      glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (static_cast<float>(size) * 0.5f) - 1.0f;
-      SetMirrored(image, size, x, y,
-                  {255, 255, 255, Byte(alphaAt(glm::length(p), static_cast<float>(size) * 0.5f))});
-    }
+  auto image = Symmetric(size, [&](int x, int y) {
+    glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (static_cast<float>(size) * 0.5f) - 1.0f;
+    return alphaAt(glm::length(p), static_cast<float>(size) * 0.5f);
+  });
   auto texture = std::make_shared<engine::Texture>(std::move(image));
   return engine::Sprite::Create(std::move(texture), {}, 100 * PixelsPerUnit);
 }

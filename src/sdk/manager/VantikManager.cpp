@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/DataDirectory.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Scheduler.h"
@@ -213,7 +214,11 @@ void VantikManager::RemoveUnusedFiles(const std::filesystem::path& folder, std::
     if (forceDelete || entry.path().string().find(version) == std::string::npos)
       doomed.push_back(entry.path());
   }
-  for (const auto& path : doomed) engine::File::Delete(path);
+  for (const auto& path : doomed) {
+    // A copy still queued for the file lands first, so that it is gone after all.
+    engine::FileWriter::Shared().Wait(path);
+    engine::File::Delete(path);
+  }
 }
 
 std::string VantikManager::StripDashes(std::string_view version) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "sdk/manager/PreferenceKeys.h"
 #include "sdk/manager/VantikManager.h"
@@ -16,6 +17,8 @@ using engine::Preferences;
 void VantikSettings::LoadSettings() {
   const auto& path = VantikManager::vantikSavePath;
   try {
+    // A save still queued for the file is the newest copy.
+    engine::FileWriter::Shared().Wait(path);
     auto text = engine::File::ReadIfExists(path);
     if (!text) return;
     auto json = engine::JsonReader::Parse(*text);
@@ -58,12 +61,12 @@ void VantikSettings::SaveSettings() {
   record->trackingPopupShown = Preferences::GetInt(Keys::TrackingPopupShown, 0) == 1;
   record->registeredSKAD = Preferences::GetInt(Keys::RegisteredSKAD, 0) == 1;
   record->noads = Preferences::GetInt(Keys::NoAds, 0) == 1;
-  try {
-    // Replaced whole, so that a crash mid-write leaves the old identity in place.
-    engine::File::WriteAtomic(VantikManager::vantikSavePath, engine::JsonWriter::Write(*record));
-  } catch (const std::exception& e) {
-    engine::Log::Error("Setting save exception: {}", e.what());
-  }
+  // Replaced whole on the writer's thread, in order with the game's own
+  // saves, so that a crash mid-write leaves the old identity in place and the
+  // frame never waits for the disk.
+  engine::FileWriter::Shared().Write(
+      VantikManager::vantikSavePath, engine::JsonWriter::Write(*record),
+      [](const std::string& error) { engine::Log::Error("Setting save exception: {}", error); });
 }
 
 bool VantikSettings::CheckSource() {

@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/DataDirectory.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/net/HttpClient.h"
 #include "sdk/localization/VantikLocalization.h"
 #include "sdk/manager/VantikManager.h"
@@ -131,7 +132,10 @@ void VantikRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const st
   const std::string name = StoredCopyName(gameId, localVersion);
   std::string text;
   try {
-    auto read = engine::File::ReadIfExists(engine::DataDirectory::File(name));
+    auto path = engine::DataDirectory::File(name);
+    // A copy still queued for the file is the newest one.
+    engine::FileWriter::Shared().Wait(path);
+    auto read = engine::File::ReadIfExists(path);
     if (read)
       text = std::move(*read);
     else
@@ -194,8 +198,10 @@ engine::Task<> VantikRemoteConfig::GetRemoteConfig(std::string url, bool useAuth
 void VantikRemoteConfig::EmbedConfig(const std::string& jsonString, const std::string& gameId) {
   try {
     auto path = engine::DataDirectory::File(StoredCopyName(gameId, engine::Device::ApplicationVersion()));
-    // Replaced whole: a crash mid-write leaves the previous copy, never half a document.
-    engine::File::WriteAtomic(path, jsonString);
+    // Replaced whole on the writer's thread: a crash mid-write leaves the
+    // previous copy, never half a document, and the frame never waits for the disk.
+    engine::FileWriter::Shared().Write(
+        path, jsonString, [](const std::string& error) { engine::Log::Error("Save exception: {}", error); });
   } catch (const std::exception& e) {
     engine::Log::Error("Save exception: {}", e.what());
   }

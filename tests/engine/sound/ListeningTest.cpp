@@ -166,6 +166,68 @@ TEST_F(Listening, ScheduledSourcesStartOnTheSameSample) {
       << "PlayDelayed counts from the output clock";
 }
 
+// Six seconds of stereo whose every sample tells where it lies: a sawtooth
+// on each side, of periods that share nothing with the length, so that a
+// sample lost, doubled or taken from the other side shows.
+std::shared_ptr<AudioClip> LongSawtooth() {
+  int n = 6 * Rate;
+  auto clip = AudioClip::Create("long", n, 2, Rate);
+  std::vector<float> data(static_cast<std::size_t>(n) * 2);
+  for (int i = 0; i < n; ++i) {
+    data[static_cast<std::size_t>(i) * 2] = 0.9f * (float(i % 997) / 997 * 2 - 1);
+    data[static_cast<std::size_t>(i) * 2 + 1] = -0.9f * (float(i % 613) / 613 * 2 - 1);
+  }
+  clip->SetData(data, 0);
+  return clip;
+}
+
+// Samples of `heard` (after the first `skip`) that differ from the clip's
+// own from frame `from` on, wrapping at its end, by more than the dither.
+int Misplaced(const std::vector<std::int16_t>& heard, const AudioClip& clip, std::int64_t from,
+              std::size_t skip = 256) {
+  auto pcm = clip.pcm();
+  int wrong = 0;
+  for (std::size_t k = skip; k < heard.size() / 2; ++k) {
+    auto at = static_cast<std::size_t>((from + static_cast<std::int64_t>(k)) % clip.samples());
+    for (int ear = 0; ear < 2; ++ear) wrong += std::abs(heard[k * 2 + ear] - pcm[at * 2 + ear]) > 4;
+  }
+  return wrong;
+}
+
+TEST_F(Listening, ALongClipPlaysEverySampleInOrderFromWhereverItStarts) {
+  // From the start, a frame's sound at a time, through its loop twice.
+  auto clip = LongSawtooth();
+  auto& source = Source(clip, {}, true);
+  source.Play();
+  app.Frame(Seconds{0});
+  std::vector<std::int16_t> heard;
+  for (int frame = 0; frame < 14 * 60; ++frame) {
+    auto part = audio.Render(Rate / 60);
+    heard.insert(heard.end(), part.begin(), part.end());
+  }
+  EXPECT_EQ(Misplaced(heard, *clip, 0), 0);
+
+  // A start past its first seconds, on a clip not heard before, in one long
+  // render; the output fades in a start off the beginning.
+  auto other = LongSawtooth();
+  auto& late = Source(other, {}, true);
+  source.Stop();
+  ASSERT_TRUE(late.SetTimeSamples(5 * Rate));
+  late.Play();
+  app.Frame(Seconds{0});
+  EXPECT_EQ(Misplaced(audio.Render(3 * Rate), *other, 5 * Rate, Rate / 10), 0);
+
+  // An output closed while a clip goes up to it plays the clip again once reopened.
+  auto third = LongSawtooth();
+  auto& again = Source(third, {}, false);
+  late.Stop();
+  again.Play();
+  ASSERT_TRUE(audio.Reset(audio.GetConfiguration()));
+  again.Play();
+  app.Frame(Seconds{0});
+  EXPECT_EQ(Misplaced(audio.Render(3 * Rate), *third, 0), 0);
+}
+
 TEST_F(Listening, PauseAndResumeGoOnFromTheSamePlace) {
   // A ramp: each sample tells where in the clip it came from.
   int n = Rate;
