@@ -112,15 +112,25 @@ void SettingsMenu::Show(std::function<void()> closeOverride) {
 void SettingsMenu::Hide() {
   if (settingsPanel) settingsPanel->HideInstant();
   CloseOverride = nullptr;
+  // The language panel, opened while the screen slid away, goes with it:
+  // left open it would stand over the next screen and, closed, bring the
+  // settings back over it.
+  if (_languageOpen) {
+    _languageOpen = false;
+    if (languageCloseButton) languageCloseButton->onClick.Clear();
+    if (languagePanel) languagePanel->HideInstant();
+  }
 }
 
 void SettingsMenu::OpenLanguageSelection() {
+  _languageOpen = true;
   if (languageCloseButton) languageCloseButton->onClick.Add([this] { CloseLanguageSelection(); });
   if (settingsPanel) settingsPanel->HideInstant();
   if (languagePanel) languagePanel->Show();
 }
 
 void SettingsMenu::CloseLanguageSelection() {
+  _languageOpen = false;
   if (languageCloseButton) languageCloseButton->onClick.Clear();
   if (settingsPanel) settingsPanel->Show();
   if (languagePanel) languagePanel->HideInstant();

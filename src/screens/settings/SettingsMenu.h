@@ -58,6 +58,7 @@ class SettingsMenu : public engine::Component {
  private:
   ISettingsSource* _source = nullptr;
   std::uint64_t _language = 0, _haptics = 0, _sounds = 0, _music = 0;
+  bool _languageOpen = false;  // opened from this screen, not the first start's
   engine::Subscription _dataLoad;
 };
 

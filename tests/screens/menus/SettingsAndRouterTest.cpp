@@ -171,6 +171,30 @@ TEST_F(Router, SettingsAskedForOverAPopupDuringAnotherSlideGiveThePopupBackAndMo
   EXPECT_FALSE(settingsScreen.menu->settingsPanel->Owner().activeSelf());
 }
 
+TEST_F(Router, TheLanguagePanelOpenedAsTheSettingsSlideAwayGoesWithThem) {
+  Build();
+  menu->Show();
+  router->OpenSettings();
+  Run(0.6);
+  auto& screen = *settingsScreen.menu;
+  screen.CloseButton->Press();
+  Frames(3);
+  screen.languageButton->Press();  // the screen is still sliding out
+  Run(0.6);
+  EXPECT_TRUE(menu->levelWindow->activeSelf());
+  EXPECT_FALSE(screen.languagePanel->Owner().activeSelf()) << "nothing stands over the level select";
+  EXPECT_EQ(screen.languageCloseButton->onClick.HandlerCount(), 0);
+  EXPECT_FALSE(screen.settingsPanel->Owner().activeSelf());
+
+  // The next opening starts clean.
+  router->OpenSettings();
+  Run(0.6);
+  screen.languageButton->Press();
+  EXPECT_EQ(screen.languageCloseButton->onClick.HandlerCount(), 1);
+  screen.languageCloseButton->Press();
+  EXPECT_TRUE(screen.settingsPanel->Owner().activeSelf());
+}
+
 TEST_F(Router, APanelDestroyedMidSlideDoesNotLockTheSlides) {
   Build();
   auto& doomed = engine::SceneObject::CreateRect("Popup", &root->transform());
