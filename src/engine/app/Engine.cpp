@@ -303,11 +303,13 @@ void Engine::DestroyNow(Object& object) {
     if (auto* parent = so->transform().parent()) std::erase(parent->_children, &so->transform());
     so->transform()._parent = nullptr;
     auto& objects = so->_scene->_objects;
-    auto it = std::find_if(objects.begin(), objects.end(), [so](const auto& p) { return p.get() == so; });
+    // Searched from the newest: what goes is most often what came last (a
+    // board's tiles, a flight, a popup's rows).
+    auto it = std::find_if(objects.rbegin(), objects.rend(), [so](const auto& p) { return p.get() == so; });
     Redraw::Request();
-    if (it != objects.end()) {
+    if (it != objects.rend()) {
       std::unique_ptr<SceneObject> doomed = std::move(*it);
-      objects.erase(it);
+      objects.erase(std::next(it).base());
     }
     return;
   }

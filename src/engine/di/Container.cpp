@@ -30,7 +30,7 @@ void* Container::Materialise(Binding& binding) {
   if (!binding.create) throw MissingBindingError("The binding of " + binding.typeName + " has no instance");
   if (binding.creating) throw MissingBindingError("Circular dependency while making " + binding.typeName);
   binding.creating = true;
-  _resolving.push_back(binding.typeName);
+  _resolving.push_back({binding.typeName, nullptr});
   try {
     binding.instance = binding.create(*this);
   } catch (...) {
@@ -53,7 +53,7 @@ void Container::Inject(Injectable& target) {
     component->_injected = true;
   }
   // A missing binding then names who needed it.
-  _resolving.push_back(TypeName(typeid(target)));
+  _resolving.push_back({{}, &typeid(target)});
   try {
     target.Inject(*this);
   } catch (...) {

@@ -131,7 +131,7 @@ class Container {
     if (T* found = TryResolve<T>()) return *found;
     throw MissingBindingError(
         "No binding for " + TypeName(typeid(T)) +
-        (_resolving.empty() ? std::string() : " (needed by " + _resolving.back() + ")"));
+        (_resolving.empty() ? std::string() : " (needed by " + _resolving.back().Name() + ")"));
   }
   template <class T>
   T* TryResolve() {
@@ -191,7 +191,14 @@ class Container {
   std::vector<std::shared_ptr<Binding>> _bindings;
   std::unordered_map<std::type_index, Entry> _byType;
   std::vector<std::shared_ptr<void>> _made;
-  std::vector<std::string> _resolving;
+  // Who is being made or injected, innermost last, to name in a missing
+  // binding's message; an injected object's type is named only then.
+  struct Resolving {
+    std::string name;
+    const std::type_info* type = nullptr;
+    [[nodiscard]] std::string Name() const { return type ? TypeName(*type) : name; }
+  };
+  std::vector<Resolving> _resolving;
   bool _initialized = false;
   bool _disposed = false;
 };
