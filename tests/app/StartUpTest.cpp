@@ -240,6 +240,38 @@ TEST_F(StartUp, ThePictureCacheHoldsTheComingLevelsAndThemesAndNothingElse) {
   }
 }
 
+// The coming levels' topics are held whole, as their files' bytes: a
+// picture is decoded, on a worker, when it is asked for to be shown, and
+// goes back to its bytes when the next level's pictures are loaded.
+TEST_F(StartUp, CachedPicturesKeepTheirPixelsOnlyFromBeingAskedForToTheNextLevel) {
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }));
+  hub->ProgressTracker->ChangeLevel(10);
+  auto preloading = hub->PreloadImages();
+  ASSERT_TRUE(RunUntil([&] { return preloading.IsCompleted(); }, 10));
+  const auto& [topic, selection] = *hub->LevelData->Levels[10].Topics.begin();
+  const auto& records = *std::as_const(*hub->ClueCatalog).TryGetTopic(topic);
+  ASSERT_GE(records.size(), 2u);
+  auto lower = topic;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  auto show = [&](const std::string& img) {
+    auto asking = hub->LoadSpriteForAsync(lower, img);
+    const bool atOnce = asking.IsCompleted();
+    EXPECT_TRUE(RunUntil([&] { return asking.IsCompleted(); }, 5));
+    auto picture = asking.Result();
+    EXPECT_TRUE(picture && picture->texture()->decoded()) << img;
+    return atOnce;
+  };
+  EXPECT_FALSE(show(records[0].img)) << "a preloaded picture was decoded before it was asked for";
+  EXPECT_TRUE(show(records[0].img)) << "a picture asked for lost its pixels before the next level";
+  EXPECT_FALSE(show(records[1].img));
+
+  auto next = hub->PreloadImages();
+  ASSERT_TRUE(RunUntil([&] { return next.IsCompleted(); }, 10));
+  EXPECT_FALSE(show(records[0].img)) << "the last level's picture kept its pixels";
+}
+
 TEST_F(StartUp, BrokenBuiltInContentEndsTheGameWithOneMessageNamingTheFile) {
   for (const char* file : {"levels.json", "clues/en.json", "themes.json"}) {
     SCOPED_TRACE(file);
