@@ -13,6 +13,10 @@
 #include "engine/io/FileWriter.h"
 #include "engine/io/JsonReader.h"
 #include "engine/locale/Localization.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/content/ClueCatalog.h"
 #include "game/content/LevelData.h"
 #include "game/core/ApplicationCancellationSource.h"
@@ -244,6 +248,11 @@ TEST_F(StartUp, ThePictureCacheHoldsTheComingLevelsAndThemesAndNothingElse) {
 // picture is decoded, on a worker, when it is asked for to be shown, and
 // goes back to its bytes when the next level's pictures are loaded.
 TEST_F(StartUp, CachedPicturesKeepTheirPixelsOnlyFromBeingAskedForToTheNextLevel) {
+  // A device, as a window has one: without one no picture is decoded ahead.
+  std::string why;
+  auto context = engine::OffscreenContext::Create(&why);
+  if (!context) GTEST_SKIP() << "no OpenGL ES 3 on this machine: " << why;
+  engine::GraphicsDevice device;
   Open();
   ASSERT_TRUE(RunUntil([&] { return Ready(); }));
   hub->ProgressTracker->ChangeLevel(10);

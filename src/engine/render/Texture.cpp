@@ -104,8 +104,10 @@ void Texture::ReleasePixels() {
 
 bool Texture::NeedsDecoding() const {
   if (decoded()) return false;
+  // Without a device nothing takes the pixels: the test driver draws only
+  // for a screenshot, and decodes then.
   auto* device = GraphicsDevice::Current();
-  return !device || !device->Holds(*this) || _uploadedVersion != _version;
+  return device && (!device->Holds(*this) || _uploadedVersion != _version);
 }
 
 void Texture::RestorePixels(PixelImage image) {

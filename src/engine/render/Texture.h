@@ -87,7 +87,8 @@ class Texture : public Object {
   // again when it must upload); nothing for any other texture.
   void ReleasePixels();
   // A picture from a file without its pixels that the current device does
-  // not hold as it stands: drawing it would decode it first.
+  // not hold as it stands: drawing it would decode it first. False while
+  // there is no device.
   bool NeedsDecoding() const;
   // Gives a picture from a file its pixels again, decoded elsewhere from
   // encoded() (ignored when the size differs or it has them).

@@ -2,6 +2,7 @@
 // pixels look like, when frames are drawn at all, and how much batching saves.
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenContext.h"
@@ -325,11 +326,16 @@ TEST_F(RendererFixture, APictureFromAFileKeepsOnlyItsBytesOnceTheDeviceHoldsIt) 
 // so that the frame that draws it first does not.
 TEST(SpriteLoaderRestore, DecodesAPictureThatLetItsPixelsGoOnAWorker) {
   Engine engine;
+  std::string why;
+  auto context = OffscreenContext::Create(&why);
+  if (!context) GTEST_SKIP() << "no OpenGL ES 3 on this machine: " << why;
   PixelImage dots(6, 5, Rgba8{10, 20, 30, 255});
   dots.Set(2, 3, Rgba8{250, 0, 0, 128});
   auto picture = Texture::FromBytes(EncodePng(dots));
   ASSERT_TRUE(picture);
   picture->ReleasePixels();
+  EXPECT_FALSE(picture->NeedsDecoding()) << "no device would take the pixels";
+  GraphicsDevice device;
   ASSERT_TRUE(picture->NeedsDecoding());
   auto restoring = SpriteLoader::Restore(picture);
   for (int i = 0; i < 500 && !restoring.IsCompleted(); ++i) {
