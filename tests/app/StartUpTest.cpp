@@ -13,6 +13,10 @@
 #include "engine/io/FileWriter.h"
 #include "engine/io/JsonReader.h"
 #include "engine/locale/Localization.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/content/ClueCatalog.h"
 #include "game/content/LevelData.h"
 #include "game/core/ApplicationCancellationSource.h"
@@ -238,6 +242,43 @@ TEST_F(StartUp, ThePictureCacheHoldsTheComingLevelsAndThemesAndNothingElse) {
       for (const auto& picture : pictures) EXPECT_TRUE(allowed.at(topic).contains(picture)) << picture;
     }
   }
+}
+
+// The coming levels' topics are held whole, as their files' bytes: a
+// picture is decoded, on a worker, when it is asked for to be shown, and
+// goes back to its bytes when the next level's pictures are loaded.
+TEST_F(StartUp, CachedPicturesKeepTheirPixelsOnlyFromBeingAskedForToTheNextLevel) {
+  // A device, as a window has one: without one no picture is decoded ahead.
+  std::string why;
+  auto context = engine::OffscreenContext::Create(&why);
+  if (!context) GTEST_SKIP() << "no OpenGL ES 3 on this machine: " << why;
+  engine::GraphicsDevice device;
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }));
+  hub->ProgressTracker->ChangeLevel(10);
+  auto preloading = hub->PreloadImages();
+  ASSERT_TRUE(RunUntil([&] { return preloading.IsCompleted(); }, 10));
+  const auto& [topic, selection] = *hub->LevelData->Levels[10].Topics.begin();
+  const auto& records = *std::as_const(*hub->ClueCatalog).TryGetTopic(topic);
+  ASSERT_GE(records.size(), 2u);
+  auto lower = topic;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  auto show = [&](const std::string& img) {
+    auto asking = hub->LoadSpriteForAsync(lower, img);
+    const bool atOnce = asking.IsCompleted();
+    EXPECT_TRUE(RunUntil([&] { return asking.IsCompleted(); }, 5));
+    auto picture = asking.Result();
+    EXPECT_TRUE(picture && picture->texture()->decoded()) << img;
+    return atOnce;
+  };
+  EXPECT_FALSE(show(records[0].img)) << "a preloaded picture was decoded before it was asked for";
+  EXPECT_TRUE(show(records[0].img)) << "a picture asked for lost its pixels before the next level";
+  EXPECT_FALSE(show(records[1].img));
+
+  auto next = hub->PreloadImages();
+  ASSERT_TRUE(RunUntil([&] { return next.IsCompleted(); }, 10));
+  EXPECT_FALSE(show(records[0].img)) << "the last level's picture kept its pixels";
 }
 
 TEST_F(StartUp, BrokenBuiltInContentEndsTheGameWithOneMessageNamingTheFile) {

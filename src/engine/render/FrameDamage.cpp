@@ -59,7 +59,8 @@ void FrameDamage::DamageTriangle(const DrawList& list, const DrawItem& item, std
 }
 
 bool FrameDamage::Opaque(const Texture& texture, glm::vec2 uvMin, glm::vec2 uvMax, float texelsPerPixel) {
-  if (texture.format() != TextureFormat::Rgba8 || texture.pixels().empty()) return false;
+  if (texture.format() != TextureFormat::Rgba8 || texture.size().x <= 0 || texture.size().y <= 0)
+    return false;
   if (uvMin.x < 0 || uvMin.y < 0 || uvMax.x > 1 || uvMax.y > 1) return false;
   const glm::ivec2 size = texture.size();
   // Filtering reaches a texel beyond the rectangle; a smaller mipmap level
@@ -77,10 +78,7 @@ bool FrameDamage::Opaque(const Texture& texture, glm::vec2 uvMin, glm::vec2 uvMa
   OpaqueKey key{&texture, texture.Version(), texels};
   for (auto& [k, opaque] : _opaque)
     if (k == key) return opaque;
-  bool opaque = true;
-  const PixelImage& image = texture.pixels();
-  for (int y = texels.y; y < texels.w && opaque; ++y)
-    for (int x = texels.x; x < texels.z && opaque; ++x) opaque = image.At(x, y).a == 255;
+  const bool opaque = texture.Opaque(texels);
   if (_opaque.size() >= 256) _opaque.clear();
   _opaque.emplace_back(key, opaque);
   return opaque;

@@ -1,6 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -293,6 +294,16 @@ void GraphicsDevice::Upload(Texture& texture) {
     texture._deviceId = _id;
   }
   glBindTexture(GL_TEXTURE_2D, texture._glName);
+  // A picture from a file that let its pixels go decodes them again (a new
+  // context, another filter), and lets them go again once they are sent.
+  const bool fromFile = !texture._encoded.empty();
+  if (fromFile && texture._pixels.empty()) {
+    std::string error;
+    if (auto image = DecodeImage(texture._encoded, &error); image && image->size() == texture._size)
+      texture._pixels = std::move(*image);
+    else
+      Log::Error("[Texture] '{}' cannot be decoded again: {}", texture.name, error);
+  }
   const PixelImage& image = texture._pixels;
   bool mipmapped = texture._settings.filter == TextureFilter::Trilinear && !image.empty();
   if (image.empty()) {
@@ -300,10 +311,11 @@ void GraphicsDevice::Upload(Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
   } else {
     // Texture rows go bottom first, so that v grows upwards like world y.
-    PixelImage flipped = image;
+    PixelImage flipped = fromFile ? std::move(texture._pixels) : image;
+    if (fromFile) texture._pixels = PixelImage();
     flipped.FlipVertically();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.width(), flipped.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
     // The smaller levels are averaged here: the driver's own mipmap pass
     // can cost the first frame a shader compilation of its own.

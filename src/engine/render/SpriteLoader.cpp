@@ -1,6 +1,7 @@
 #include "engine/render/SpriteLoader.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 
@@ -25,18 +26,36 @@ std::filesystem::path PictureFile(const std::filesystem::path& file) {
 }  // namespace
 
 void SpriteLoader::Register() {
-  Assets::RegisterLoader<Sprite, PixelImage>(
+  Assets::RegisterLoader<Sprite, EncodedPicture>(
       [](std::string bytes, const AssetKey& key) {
         std::string error;
-        auto image =
-            DecodeImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error);
-        if (!image) throw std::runtime_error("cannot decode " + key.address + ": " + error);
-        return std::move(*image);
+        auto picture = EncodedPicture::Decode({bytes.begin(), bytes.end()}, &error);
+        if (!picture) throw std::runtime_error("cannot decode " + key.address + ": " + error);
+        return std::move(*picture);
       },
-      [](PixelImage image, const AssetKey&) {
-        return Sprite::Create(std::make_shared<Texture>(std::move(image)));
+      [](EncodedPicture picture, const AssetKey&) {
+        return Sprite::Create(std::make_shared<Texture>(std::move(picture)));
       },
       PictureFile);
+  Assets::RegisterLoader<PixelImage>([](std::string bytes, const AssetKey& key) {
+    std::string error;
+    auto image = DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
+    if (!image) throw std::runtime_error("cannot decode " + key.address + ": " + error);
+    return std::move(*image);
+  });
+}
+
+Task<> SpriteLoader::Restore(std::shared_ptr<Texture> texture) {
+  if (!texture || !texture->NeedsDecoding()) co_return;
+  Register();
+  const auto& bytes = texture->encoded();
+  try {
+    auto image =
+        co_await Assets::FromBytes<PixelImage>(std::string(bytes.begin(), bytes.end()), texture->name);
+    texture->RestorePixels(std::move(*image));
+  } catch (const AssetLoadError& e) {
+    Log::Error("[Texture] {}", e.what());
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/File.h"
 #include "engine/render/ContentStamp.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageCodec.h"
@@ -14,6 +15,13 @@ namespace engine {
 Texture::Texture(PixelImage image, TextureSettings settings)
     : _pixels(std::move(image)), _size(_pixels.size()), _settings(settings) {}
 
+Texture::Texture(EncodedPicture picture, TextureSettings settings)
+    : _pixels(std::move(picture.pixels)),
+      _encoded(std::move(picture.bytes)),
+      _opacity(std::move(picture.opacity)),
+      _size(_pixels.size()),
+      _settings(settings) {}
+
 Texture::Texture(glm::ivec2 size, TextureSettings settings)
     : _size(glm::max(size, glm::ivec2(0))), _settings(settings) {}
 
@@ -22,24 +30,34 @@ Texture::~Texture() {
   if (auto* device = GraphicsDevice::Current(); device && device->id() == _deviceId) device->Forget(*this);
 }
 
+std::optional<EncodedPicture> EncodedPicture::Decode(std::vector<std::uint8_t> bytes, std::string* error) {
+  auto image = DecodeImage(bytes, error);
+  if (!image) return std::nullopt;
+  EncodedPicture picture{std::move(*image), std::move(bytes), {}};
+  picture.opacity = OpacityMap(picture.pixels);
+  return picture;
+}
+
 std::shared_ptr<Texture> Texture::FromBytes(std::span<const std::uint8_t> bytes, TextureSettings settings) {
   std::string error;
-  auto image = DecodeImage(bytes, &error);
-  if (!image) {
+  auto picture = EncodedPicture::Decode({bytes.begin(), bytes.end()}, &error);
+  if (!picture) {
     Log::Warning("[Texture] {}", error);
     return nullptr;
   }
-  return std::make_shared<Texture>(std::move(*image), settings);
+  return std::make_shared<Texture>(std::move(*picture), settings);
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path, TextureSettings settings) {
-  std::string error;
-  auto image = LoadImageFile(path, &error);
-  if (!image) {
+  std::string error = "cannot read the file";
+  std::optional<EncodedPicture> picture;
+  if (auto bytes = File::ReadIfExists(path))
+    picture = EncodedPicture::Decode({bytes->begin(), bytes->end()}, &error);
+  if (!picture) {
     Log::Warning("[Texture] {}: {}", path.string(), error);
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>(std::move(*image), settings);
+  auto texture = std::make_shared<Texture>(std::move(*picture), settings);
   texture->name = path.filename().string();
   return texture;
 }
@@ -74,8 +92,36 @@ void Texture::SetSettings(TextureSettings settings) {
 
 void Texture::SetPixels(PixelImage image) {
   _pixels = std::move(image);
+  _encoded = {};
+  _opacity = {};
   _size = _pixels.size();
   Touch();
+}
+
+void Texture::ReleasePixels() {
+  if (!_encoded.empty()) _pixels = PixelImage();
+}
+
+bool Texture::NeedsDecoding() const {
+  if (decoded()) return false;
+  // Without a device nothing takes the pixels: the test driver draws only
+  // for a screenshot, and decodes then.
+  auto* device = GraphicsDevice::Current();
+  return device && (!device->Holds(*this) || _uploadedVersion != _version);
+}
+
+void Texture::RestorePixels(PixelImage image) {
+  if (!_encoded.empty() && _pixels.empty() && image.size() == _size) _pixels = std::move(image);
+}
+
+bool Texture::Opaque(glm::ivec4 texels) const {
+  if (_format != TextureFormat::Rgba8) return false;
+  if (!_encoded.empty()) return _opacity.Opaque(texels);
+  if (_pixels.empty()) return false;
+  for (int y = texels.y; y < texels.w; ++y)
+    for (int x = texels.x; x < texels.z; ++x)
+      if (_pixels.At(x, y).a != 255) return false;
+  return true;
 }
 
 void Texture::Touch() {

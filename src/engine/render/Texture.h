@@ -1,12 +1,15 @@
 // A picture the graphics device can sample. It keeps its pixels in memory
 // and uploads them when first drawn, so that it can be made before there is
 // any graphics context (the driver draws only for a screenshot) and survive
-// a context that is lost and made anew. A coverage texture holds one byte a
-// pixel and samples as white with that alpha (glyph pages), and sends only
-// the rectangle that changed.
+// a context that is lost and made anew. A picture decoded from a file keeps
+// the file's few kilobytes instead: its pixels go once the device holds
+// them, and are decoded again only for another upload. A coverage texture
+// holds one byte a pixel and samples as white with that alpha (glyph pages),
+// and sends only the rectangle that changed.
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/render/ContentStamp.h"
+#include "engine/render/OpacityMap.h"
 #include "engine/render/PixelImage.h"
 
 #include <glm/glm.hpp>
@@ -14,7 +17,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -30,9 +35,23 @@ struct TextureSettings {
   TextureWrap wrap = TextureWrap::Clamp;
 };
 
+// A PNG, JPEG or WebP file's bytes with its decoded pixels and where they are
+// opaque; made on any thread.
+struct EncodedPicture {
+  PixelImage pixels;
+  std::vector<std::uint8_t> bytes;
+  OpacityMap opacity;
+
+  // Nothing (and, when `error` is given, why) when the bytes do not decode.
+  [[nodiscard]] static std::optional<EncodedPicture> Decode(std::vector<std::uint8_t> bytes,
+                                                            std::string* error = nullptr);
+};
+
 class Texture : public Object {
  public:
   explicit Texture(PixelImage image, TextureSettings settings = {});
+  // Keeps the file's bytes, and its pixels until the device holds them.
+  explicit Texture(EncodedPicture picture, TextureSettings settings = {});
   ~Texture() override;
 
   // Decodes a PNG, JPEG or WebP; nothing (with a logged warning) on failure.
@@ -53,10 +72,31 @@ class Texture : public Object {
   TextureSettings settings() const { return _settings; }
   void SetSettings(TextureSettings settings);
 
-  // Rows from the top, as decoded; empty for a render texture.
+  // Rows from the top, as decoded; empty for a render texture, and for a
+  // picture from a file whose pixels were let go (see decoded()).
   const PixelImage& pixels() const { return _pixels; }
   // Replaces the picture (a clip's next frame); uploaded on the next draw.
+  // The file's bytes, if any, are forgotten.
   void SetPixels(PixelImage image);
+
+  // A picture from a file: the file's bytes, empty otherwise.
+  const std::vector<std::uint8_t>& encoded() const { return _encoded; }
+  // False once a picture from a file has let its pixels go.
+  bool decoded() const { return _encoded.empty() || !_pixels.empty(); }
+  // Lets a picture from a file drop its pixels (the device decodes them
+  // again when it must upload); nothing for any other texture.
+  void ReleasePixels();
+  // A picture from a file without its pixels that the current device does
+  // not hold as it stands: drawing it would decode it first. False while
+  // there is no device.
+  bool NeedsDecoding() const;
+  // Gives a picture from a file its pixels again, decoded elsewhere from
+  // encoded() (ignored when the size differs or it has them).
+  void RestorePixels(PixelImage image);
+  // Whether a picture's texels in `texels` (min x, min y, max x, max y,
+  // exclusive, rows from the top, inside the texture) are all opaque. A
+  // picture from a file answers from its opacity map, by blocks of texels.
+  [[nodiscard]] bool Opaque(glm::ivec4 texels) const;
 
   // A coverage texture's bytes, rows from the top, width() bytes a row.
   const std::vector<std::uint8_t>& coverage() const { return _coverage; }
@@ -78,6 +118,8 @@ class Texture : public Object {
  private:
   friend class GraphicsDevice;
   PixelImage _pixels;
+  std::vector<std::uint8_t> _encoded;
+  OpacityMap _opacity;
   glm::ivec2 _size{0};
   TextureSettings _settings;
   TextureFormat _format = TextureFormat::Rgba8;

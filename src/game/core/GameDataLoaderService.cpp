@@ -297,6 +297,16 @@ std::string GameDataLoaderService::PictureKey(const std::string& img) {
 
 engine::Task<GameDataLoaderService::Picture> GameDataLoaderService::LoadSpriteForAsync(std::string topic,
                                                                                        std::string recImg) {
+  auto picture = co_await Load(topic, recImg);
+  if (!picture) co_return picture;
+  if (auto t = _spriteCache.find(topic); t != _spriteCache.end())
+    if (auto p = t->second.find(PictureKey(recImg)); p != t->second.end()) p->second.asked = true;
+  co_await engine::SpriteLoader::Restore(picture->texture());
+  co_return picture;
+}
+
+engine::Task<GameDataLoaderService::Picture> GameDataLoaderService::Load(std::string topic,
+                                                                         std::string recImg) {
   const std::string key = PictureKey(recImg);
   if (auto t = _spriteCache.find(topic); t != _spriteCache.end())
     if (auto p = t->second.find(key); p != t->second.end()) co_return p->second.picture;
@@ -321,8 +331,13 @@ void GameDataLoaderService::StoreSprite(const std::string& topic, const std::str
   pictures[key] = CachedSprite{std::move(picture), std::move(handle)};
 }
 
-engine::Task<> GameDataLoaderService::Preload(std::string topic, std::string recImg) {
-  co_await LoadSpriteForAsync(std::move(topic), std::move(recImg));
+engine::Task<> GameDataLoaderService::Preload(std::string topic, std::string recImg, bool keepPixels) {
+  auto picture = co_await Load(topic, recImg);
+  if (!picture || keepPixels) co_return;
+  auto t = _spriteCache.find(topic);
+  if (t == _spriteCache.end()) co_return;
+  if (auto p = t->second.find(PictureKey(recImg)); p != t->second.end() && !p->second.asked)
+    picture->texture()->ReleasePixels();
 }
 
 engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
@@ -330,11 +345,12 @@ engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
   _firstPreloadStarted = true;
   const std::string topic = Lower(theme);
   std::vector<engine::Task<>> loads;
-  auto start = [this, &loads](std::string topicKey, std::string picture) {
-    loads.push_back(Preload(std::move(topicKey), std::move(picture)));
+  auto start = [this, &loads](std::string topicKey, std::string picture, bool keepPixels) {
+    loads.push_back(Preload(std::move(topicKey), std::move(picture), keepPixels));
   };
-  for (const auto& pair : clueImagePairs) start(topic, pair.ImgPath);
-  for (const auto& [t, path] : GetNewThemeTopicImages()) start(Lower(t), path);
+  // The saved stage's board is the first to be shown.
+  for (const auto& pair : clueImagePairs) start(topic, pair.ImgPath, true);
+  for (const auto& [t, path] : GetNewThemeTopicImages()) start(Lower(t), path, false);
   co_await engine::WhenAll(std::move(loads));
   OnImagesPreloaded.Raise();
   FirstImagesPreloaded = true;
@@ -343,6 +359,13 @@ engine::Task<> GameDataLoaderService::PreloadImagesOnLoad(std::string theme,
 engine::Task<> GameDataLoaderService::PreloadImages() {
   std::erase_if(_background, [](const engine::Task<>& task) { return task.IsCompleted(); });
   if (!LevelData || !ProgressTracker || !ClueCatalog) co_return;
+  // What the last level showed stays as its file's bytes: the device holds
+  // whatever is still on screen.
+  for (auto& [topic, pictures] : _spriteCache)
+    for (auto& [key, entry] : pictures) {
+      if (entry.picture) entry.picture->texture()->ReleasePixels();
+      entry.asked = false;
+    }
   const auto token =
       _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
   const int i = ProgressTracker->Data.LevelIndex;

@@ -130,8 +130,9 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   // Loads the current and next level's pictures and the coming theme
   // pictures, then lets go of every other topic's.
   engine::Task<> PreloadImages();
-  // The picture `recImg` of `topic`, from the cache or loaded into it; none
-  // (logged) when it cannot be loaded. Never fails.
+  // The picture `recImg` of `topic`, from the cache or loaded into it, with
+  // its pixels in memory for the device to take; none (logged) when it
+  // cannot be loaded. Never fails.
   engine::Task<Picture> LoadSpriteForAsync(std::string topic, std::string recImg);
   // (topic, picture path) of each coming level's new topic that has a theme
   // picture: the current level and the six after it.
@@ -160,7 +161,12 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   engine::Task<> LoadLevelDataAsync(engine::CancellationToken token);
   engine::Task<std::shared_ptr<engine::TextAsset>> LoadText(
       const engine::AssetReference<engine::TextAsset>& reference, engine::CancellationToken token);
-  engine::Task<> Preload(std::string topic, std::string recImg);
+  engine::Task<Picture> Load(std::string topic, std::string recImg);
+  // Loads a picture into the cache. Unless `keepPixels`, or it was asked
+  // for meanwhile, it keeps only its file's bytes: the topics of the
+  // current and next level are loaded whole, and most of their pictures are
+  // never shown.
+  engine::Task<> Preload(std::string topic, std::string recImg, bool keepPixels = false);
   void ApplyLevelText(const std::string& text, bool remote);
   void StoreSprite(const std::string& topic, const std::string& key, Picture picture,
                    engine::AssetHandle<engine::Sprite> handle);
@@ -168,6 +174,7 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   struct CachedSprite {
     Picture picture;
     engine::AssetHandle<engine::Sprite> handle;
+    bool asked = false;  // by LoadSpriteForAsync, to be shown
   };
   std::map<std::string, std::map<std::string, CachedSprite>> _spriteCache;
   std::optional<engine::CancellationSource> _cancellationTokenSource;

@@ -1,8 +1,12 @@
 // Which pixels a frame must draw again: only tiles that what moved or
 // changed covered before or covers now, as disjoint rectangles.
 #include "engine/render/FrameDamage.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -56,4 +60,37 @@ TEST(FrameDamage, AMovedQuadDamagesWhereItWasAndIsAndNothingElse) {
 
   // A new window size keeps nothing of the old picture.
   EXPECT_TRUE(damage.Compare(frame(), world, {270, 480}).whole);
+}
+
+// A picture from a file answers from its opacity map once its pixels are
+// gone: a change behind it is hidden while every texel is opaque, and drawn
+// when one is clear, as while it kept them.
+TEST(FrameDamage, APictureFromAFileHidesWhatIsBehindItWithoutItsPixels) {
+  PixelImage opaque(64, 64, Rgba8{200, 40, 40, 255});
+  PixelImage holed = opaque;
+  holed.Set(63, 0, Rgba8{200, 40, 40, 254});
+  for (bool released : {false, true})
+    for (const auto* image : {&opaque, &holed}) {
+      const bool hidden = image == &opaque;
+      SCOPED_TRACE(fmt::format("{}, {}", released ? "pixels let go" : "pixels kept",
+                               hidden ? "opaque" : "a clear texel"));
+      auto picture = Texture::FromBytes(EncodePng(*image));
+      ASSERT_TRUE(picture);
+      if (released) picture->ReleasePixels();
+      EXPECT_EQ(picture->decoded(), !released);
+      FrameDamage damage;
+      const glm::vec2 world{540, 960};
+      Color sparkle = Colors::Red;
+      auto frame = [&] {
+        DrawList list;
+        list.AddQuad(nullptr, nullptr, 0, {100, 100}, {104, 104}, sparkle);
+        list.AddQuad(picture.get(), nullptr, 0, {64, 64}, {192, 192}, Colors::White);
+        return list;
+      };
+      damage.Compare(frame(), world, {540, 960});
+      sparkle = Colors::Blue;
+      auto changed = damage.Compare(frame(), world, {540, 960});
+      EXPECT_FALSE(changed.whole);
+      EXPECT_EQ(changed.rects.empty(), hidden);
+    }
 }

@@ -2,11 +2,14 @@
 // pixels look like, when frames are drawn at all, and how much batching saves.
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Redraw.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLoader.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -276,4 +279,76 @@ TEST_F(RendererFixture, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixels) {
   EXPECT_EQ(pink.r, 255);
   EXPECT_NEAR(pink.g, 128, 12);
   EXPECT_NEAR(pink.b, 128, 12);
+}
+
+// A picture from a file lets its pixels go once the device holds them, and
+// is decoded again whenever it must be sent again: another filter, a new
+// context. Every frame shows the same picture.
+TEST_F(RendererFixture, APictureFromAFileKeepsOnlyItsBytesOnceTheDeviceHoldsIt) {
+  PixelImage quarters(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      quarters.Set(x, y,
+                   Rgba8{static_cast<std::uint8_t>(x < 4 ? 255 : 0),
+                         static_cast<std::uint8_t>(y < 4 ? 255 : 0), 90, 255});
+  auto picture = Texture::FromBytes(EncodePng(quarters), {TextureFilter::Point});
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->decoded());
+  draw = [&](DrawList& list) { list.AddQuad(picture.get(), nullptr, 0, {0, 0}, {80, 80}, Colors::White); };
+  auto first = renderer->RenderToImage({100, 80});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Pixel(*first, 10, 10), (Rgba8{255, 255, 90, 255}));
+  EXPECT_FALSE(picture->decoded());
+  EXPECT_FALSE(picture->NeedsDecoding());
+
+  picture->SetSettings({TextureFilter::Point, TextureWrap::Repeat});
+  EXPECT_TRUE(picture->NeedsDecoding());
+  auto resent = renderer->RenderToImage({100, 80});
+  ASSERT_TRUE(resent);
+  EXPECT_EQ(resent->bytes(), first->bytes());
+  EXPECT_FALSE(picture->decoded());
+
+  renderer.reset();
+  context.reset();
+  std::string why;
+  context = OffscreenContext::Create(&why);
+  ASSERT_TRUE(context) << why;
+  renderer = std::make_unique<Renderer>(engine);
+  renderer->AttachContext({100, 80});
+  renderer->AddSource([this](DrawList& list) { draw(list); });
+  EXPECT_TRUE(picture->NeedsDecoding());
+  auto again = renderer->RenderToImage({100, 80});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->bytes(), first->bytes());
+}
+
+// Before a picture that let its pixels go is shown, a worker decodes them,
+// so that the frame that draws it first does not.
+TEST(SpriteLoaderRestore, DecodesAPictureThatLetItsPixelsGoOnAWorker) {
+  Engine engine;
+  std::string why;
+  auto context = OffscreenContext::Create(&why);
+  if (!context) GTEST_SKIP() << "no OpenGL ES 3 on this machine: " << why;
+  PixelImage dots(6, 5, Rgba8{10, 20, 30, 255});
+  dots.Set(2, 3, Rgba8{250, 0, 0, 128});
+  auto picture = Texture::FromBytes(EncodePng(dots));
+  ASSERT_TRUE(picture);
+  picture->ReleasePixels();
+  EXPECT_FALSE(picture->NeedsDecoding()) << "no device would take the pixels";
+  GraphicsDevice device;
+  ASSERT_TRUE(picture->NeedsDecoding());
+  auto restoring = SpriteLoader::Restore(picture);
+  for (int i = 0; i < 500 && !restoring.IsCompleted(); ++i) {
+    engine.workers.Drain();
+    engine.Frame(kFrame);
+  }
+  ASSERT_TRUE(restoring.IsCompleted());
+  EXPECT_TRUE(picture->decoded());
+  EXPECT_EQ(picture->pixels().bytes(), dots.bytes());
+  EXPECT_TRUE(SpriteLoader::Restore(picture).IsCompleted());  // nothing left to do
+
+  auto plain = std::make_shared<Texture>(dots);
+  plain->ReleasePixels();  // made in code: keeps its pixels
+  EXPECT_TRUE(plain->decoded());
+  EXPECT_FALSE(plain->NeedsDecoding());
 }
