@@ -28,9 +28,10 @@ void PlanContent(Baker& baker, Json& manifest) {
     baker.Read(source);
     list.push_back("Assets/" + relative);
     const std::uint64_t hash = Hasher().Add(relative).Add(std::to_string(baker.FileHash(source))).Value();
-    baker.Add(Job{source.filename().string(), {relative}, hash, [&baker, source, relative] {
-                    WriteFileAtomically(baker.Out(relative), ReadFile(source));
-                  }});
+    baker.Add(
+        Job{source.filename().string(), {relative}, hash, [&baker, source = source, relative = relative] {
+              WriteFileAtomically(baker.Out(relative), ReadFile(source));
+            }});
   }
   manifest["content"] = list;
 }

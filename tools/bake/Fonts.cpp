@@ -81,10 +81,10 @@ void PlanFonts(Baker& baker, Json& manifest) {
       } else if (entry.contains("system")) {
         source = baker.paths().systemFonts / entry["system"].get<std::string>();
       } else {
-        throw ContentError(shown + ": file '" + id + "' names neither a package nor a system font");
+        throw ContentError(fmt::format("{}: file '{}' names neither a package nor a system font", shown, id));
       }
       if (!std::filesystem::exists(source)) {
-        throw ContentError(shown + ": file '" + id + "': " + source.string() + " is not installed");
+        throw ContentError(fmt::format("{}: file '{}': {} is not installed", shown, id, source.string()));
       }
       files[id] = FontFile{source, "Fonts/" + source.filename().string()};
     }
@@ -93,12 +93,12 @@ void PlanFonts(Baker& baker, Json& manifest) {
     std::map<std::string, std::map<std::string, Json>> families;
     for (const auto& [name, family] : doc.at("families").items()) {
       for (const auto& weight : Weights) {
-        const std::string where = shown + ": family '" + name + "' " + weight;
+        const std::string where = fmt::format("{}: family '{}' {}", shown, name, weight);
         if (!family.contains(weight)) throw ContentError(where + ": missing");
         const Json& w = family[weight];
         const std::string id = w.value("file", "");
         auto file = files.find(id);
-        if (file == files.end()) throw ContentError(where + ": no file '" + id + "'");
+        if (file == files.end()) throw ContentError(fmt::format("{}: no file '{}'", where, id));
         int face = 0;
         if (w.contains("face")) {
           face = FindFace(file->second.source, w["face"].get<std::string>());
@@ -162,7 +162,7 @@ void PlanFonts(Baker& baker, Json& manifest) {
 
     for (const auto& [id, file] : files) {
       Job job;
-      job.origin = shown + ": " + id;
+      job.origin = fmt::format("{}: {}", shown, id);
       job.outputs = {file.relative};
       job.hash = Hasher().Add("font-copy-v1").Add(baker.FileHash(file.source)).Value();
       job.run = [&baker, source = file.source, relative = file.relative] {

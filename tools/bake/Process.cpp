@@ -9,13 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace bake {
 
 void RunProgram(const std::vector<std::string>& argv) {
   if (argv.empty()) throw std::invalid_argument("RunProgram: no program");
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
 

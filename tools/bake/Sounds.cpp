@@ -65,7 +65,7 @@ Json BakeEffect(const Json& effect, const std::string& where, const std::set<std
   Json out = Json::object();
   for (const auto& [field, value] : effect.items()) {
     if (!EffectFields.count(field)) {
-      errors.push_back(where + ": unknown field '" + field + "'");
+      errors.push_back(fmt::format("{}: unknown field '{}'", where, field));
       continue;
     }
     if (field != "clips") {
@@ -77,7 +77,7 @@ Json BakeEffect(const Json& effect, const std::string& where, const std::set<std
     for (const auto& clip : value) {
       const std::string name = clip.is_string() ? clip.get<std::string>() : "";
       if (!tones.count(name)) {
-        errors.push_back(where + ": no note list for clip '" + name + "' in sounds/tones");
+        errors.push_back(fmt::format("{}: no note list for clip '{}' in sounds/tones", where, name));
         continue;
       }
       clips.push_back("Assets/Audio/" + name + ".ogg");

@@ -2,17 +2,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace process {
 namespace {
@@ -31,7 +29,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments,
     if (!environment.contains(entry.substr(0, entry.find('=')))) variables.push_back(entry);
   }
   for (const auto& [key, value] : environment)
-    if (!value.empty()) variables.push_back(key + "=" + value);
+    if (!value.empty()) variables.emplace_back(key).append("=").append(value);
 
   int in[2], out[2], err[2];
   Pipe(in);

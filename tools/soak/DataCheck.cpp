@@ -2,6 +2,7 @@
 
 #include "engine/io/File.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -63,7 +64,7 @@ DataState ReadDataDirectory(const std::filesystem::path& directory) {
     const auto problem = it->path().extension() == ".jsonl" ? JsonLinesProblem(text) : JsonProblem(text);
     ++state.files;
     if (!problem.empty()) {
-      state.broken.push_back(relative + ": " + problem);
+      state.broken.push_back(fmt::format("{}: {}", relative, problem));
       continue;
     }
     if (relative == WalletFile) {

@@ -215,11 +215,11 @@ DiskReport RunDisk(const DiskOptions& options, DiskFailure failure) {
     {
       // A player with some progress: the language chosen and the first level won.
       GameRun first(options, directory, seed, clues);
-      if (!first.ReachLevelSelect()) report.breaches.push_back("the first start shows no level select");
+      if (!first.ReachLevelSelect()) report.breaches.emplace_back("the first start shows no level select");
       DiskReport ignored;
       first.PlayLevels(1, ignored);
       if (ignored.levelsWon != 1)
-        report.breaches.push_back("the first level could not be won on a sound disk");
+        report.breaches.emplace_back("the first level could not be won on a sound disk");
     }
     const Snapshot before = Take(directory);
     FailingDisk disk(failure, seed, report, before, directory);
@@ -228,7 +228,7 @@ DiskReport RunDisk(const DiskOptions& options, DiskFailure failure) {
       disk.Install();
       {
         GameRun failing(options, directory, seed + 1, clues);
-        if (!failing.ReachLevelSelect()) report.breaches.push_back("no level select on the failing disk");
+        if (!failing.ReachLevelSelect()) report.breaches.emplace_back("no level select on the failing disk");
         failing.PlayLevels(options.levels, report);
         report.virtualSeconds = failing.game->Elapsed().count();
       }
@@ -238,7 +238,7 @@ DiskReport RunDisk(const DiskOptions& options, DiskFailure failure) {
       report.breaches.push_back("only " + std::to_string(report.levelsWon) + " of " +
                                 std::to_string(options.levels) + " levels won on the failing disk");
     if (report.errorsLogged == 0 && report.writesFailed > 0)
-      report.breaches.push_back("no failed write was logged");
+      report.breaches.emplace_back("no failed write was logged");
 
     if (failure == DiskFailure::Every) {
       const Snapshot after = Take(directory);
@@ -260,7 +260,7 @@ DiskReport RunDisk(const DiskOptions& options, DiskFailure failure) {
     // The next start on a sound disk: it comes up, and nothing is left of the failed writes.
     {
       GameRun next(options, directory, seed + 2, clues);
-      if (!next.ReachLevelSelect()) report.breaches.push_back("the next start shows no level select");
+      if (!next.ReachLevelSelect()) report.breaches.emplace_back("the next start shows no level select");
     }
     auto after = ReadDataDirectory(directory);
     report.temporariesAfterStart = static_cast<int>(after.temporaries.size());

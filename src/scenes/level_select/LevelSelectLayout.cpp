@@ -26,8 +26,6 @@
 namespace Quibbel::Scenes {
 namespace {
 
-using engine::SceneObject;
-
 constexpr float ButtonRow = Theme::BannerStrip + 40 + 85;  // centre of the play button
 // The strip window ends at the buttons' top edge; the bottom node's centre
 // sits high enough that its glow is not cut, and low enough that the node

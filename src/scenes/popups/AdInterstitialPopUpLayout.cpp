@@ -21,7 +21,6 @@ namespace Quibbel::Scenes {
 namespace {
 
 using UI::Popups::ADInterstitial::AdInterstitialPopUp;
-using UI::Popups::ADInterstitial::VideoFrame;
 
 // The illustrations, one per showing in turn.
 constexpr const char* Illustrations[] = {"advert-gift", "advert-film", "advert-rocket"};

@@ -36,7 +36,7 @@ void AddConfetti(engine::Transform& parent, LevelCompletePopUp& popup, const cha
   confetti.sprite = ThemeSprites::Rounded(6);
   confetti.colors = {Theme::Gold,   Theme::Action, Theme::Right, Theme::Wrong,
                      Theme::SkyTop, Theme::Calm,   Theme::White};
-  popup.particleSystems.push_back(&system);
+  popup.particleSystems.emplace_back(&system);
 }
 
 }  // namespace

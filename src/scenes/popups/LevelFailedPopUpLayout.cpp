@@ -92,7 +92,7 @@ LevelFailedPopUp& LevelFailedPopUpLayout::Build(engine::Transform& parent) {
   popup.restartTicketsText = restartCount;
   popup.useTicketsTicketsText = useCount;
   for (auto* button : {&restart, &useTicket, &play, &watch, &leave})
-    popup.buttonScaleAnims.push_back(button->anim);
+    popup.buttonScaleAnims.emplace_back(button->anim);
 
   auto& pop = frame.root->AddComponent<UI::Utility::PanelScaleAnim>();
   pop.target = &frame.card->transform();

@@ -61,11 +61,11 @@ class VantikRemoteConfig {
   static VantikRemoteJSONConfig ApplyDocument(const engine::Json& document);
 
   // Timing tiers.
-  static void UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& adsGameRemoteCountries,
+  static void UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
                                         const std::string& adsLocalCountry);
-  static void UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& adsGameRemoteCampaigns,
+  static void UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
                                          const std::string& searchInCampaign);
-  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& adsAdditionalTimeSettings);
+  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& tier);
 
   static void ParseAttributionLevelEndTokens();
   [[nodiscard]] static const std::vector<AttributionLevelEndTokens>& GetParsedTokens() {

@@ -79,7 +79,8 @@ TEST_F(AnimatorFixture, EventsFireOncePerLoopAtTheirTime) {
   ASSERT_EQ(listener->Count("Land"), 3);
   for (std::size_t i = 0; i < listener->heard.size(); ++i) {
     auto [name, at] = listener->heard[i];
-    double due = double(i / 2) + (name == "Step" ? 0.25 : 0.75);
+    const std::size_t loop = i / 2;  // each loop of the clip hears one Step and one Land
+    double due = static_cast<double>(loop) + (name == "Step" ? 0.25 : 0.75);
     EXPECT_EQ(name, i % 2 ? "Land" : "Step") << "in clip order";
     EXPECT_GE(at, due - 1e-9) << name << " never early";
     EXPECT_LE(at, due + Frame.count() + 1e-9) << name << " within the frame that passes it";

@@ -6,6 +6,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/Url.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,7 +22,7 @@ class HttpTest : public ::testing::Test {
     server.server.Get("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       ++hits;
       std::string out = req.method + "\n";
-      for (const auto& [name, value] : req.headers) out += name + ": " + value + "\n";
+      for (const auto& [name, value] : req.headers) out += fmt::format("{}: {}\n", name, value);
       res.set_content(out + req.body, "text/plain");
     });
     server.server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
@@ -146,7 +147,7 @@ TEST_F(HttpTest, FailuresAreDescribedNotThrown) {
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAreEverSent) {
   HttpClient client;
-  for (std::string url :
+  for (const std::string& url :
        {"ftp://127.0.0.1:" + std::to_string(server.port) + "/echo", std::string("file:///etc/passwd"),
         std::string("gopher://127.0.0.1/"), std::string("127.0.0.1/echo"), std::string("http://"),
         std::string("http://127.0.0.1/a b"), std::string("")}) {

@@ -135,7 +135,7 @@ TEST_F(SceneLifecycle, ObjectDestroyedInItsOwnEventOrWaitGoesAtFrameEndAndItsRef
   RunFrames(1);
   EXPECT_FALSE(ref.Alive());
   EXPECT_FALSE(objectRef.Alive());
-  EXPECT_THROW(ref->calls, MissingReferenceError);
+  EXPECT_THROW((void)ref->calls, MissingReferenceError);
 
   auto& other = SceneObject::Create("waiter");
   auto task = other.AddComponent<SelfDestroyer>().WaitThenDie();

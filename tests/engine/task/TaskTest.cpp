@@ -17,13 +17,13 @@ void RunFrames(Engine& e, int n) {
 struct Owner : Object {
   std::vector<std::string> trace;
   Task<int> Slow(Seconds wait) {
-    trace.push_back("slow begins");
+    trace.emplace_back("slow begins");
     co_await Delay(wait);
-    trace.push_back("slow ends");
+    trace.emplace_back("slow ends");
     co_return 7;
   }
   Task<> Outer() {
-    trace.push_back("outer begins");
+    trace.emplace_back("outer begins");
     int v = co_await Slow(Seconds{0.5});
     trace.push_back("outer got " + std::to_string(v));
   }

@@ -179,7 +179,7 @@ TEST_F(WorldTextDraw, DrawsOnlyWhenItChangesAndGoesWithItsObject) {
   auto drawn = renderer->framesDrawn();
   for (int i = 0; i < 3; ++i) engine.Frame(Seconds{1.0 / 60});
   EXPECT_EQ(renderer->framesDrawn(), drawn) << "an idle label draws no frames";
-  for (auto change : std::initializer_list<std::function<void()>>{
+  for (const auto& change : std::initializer_list<std::function<void()>>{
            [&] { label.SetText("Ho"); }, [&] { label.SetColor(Blue); }, [&] { label.SetFontSize(2); },
            [&] { label.SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Top); },
            [&] {

@@ -22,6 +22,7 @@ struct UiLayout : UiFixture {
   }
   std::vector<RectTransform*> Children(RectTransform& parent, int n, glm::vec2 size = {50, 50}) {
     std::vector<RectTransform*> made;
+    made.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) made.push_back(&Rect("Child" + std::to_string(i), {0, 0}, size, &parent));
     return made;
   }

@@ -124,7 +124,8 @@ TEST_F(TextDraw, GlyphsAddedAfterTheFirstDrawReachTheScreen) {
 
 TEST_F(TextDraw, LabelsOverTilesTakeOneDrawCallBesideTheTiles) {
   for (int i = 0; i < 12; ++i) {
-    glm::vec2 at{40.0f + static_cast<float>(i % 3) * 340, 100.0f + static_cast<float>(i / 3) * 300};
+    const int column = i % 3, row = i / 3;
+    glm::vec2 at{40.0f + static_cast<float>(column) * 340, 100.0f + static_cast<float>(row) * 300};
     ImageAt("Tile", at, {300, 250}).SetColor({1, 0.9f, 0.7f, 1});
     Outlined("Tile " + std::to_string(i), at, {300, 250}, 60);
   }

@@ -115,11 +115,13 @@ TEST_F(UiDraw, APlayScreenOfTwelveTilesTakesADrawCallPerPictureAndFewMore) {
   auto badge = Solid({255, 200, 0, 255});
   auto row = Solid({255, 255, 255, 255});
   std::vector<std::shared_ptr<Texture>> pictures;
+  pictures.reserve(12);
   for (int i = 0; i < 12; ++i) pictures.push_back(Solid({static_cast<std::uint8_t>(20 * i), 100, 50, 255}));
   auto& board = Rect("Board", {40, 700}, {1000, 1100});
   board.Owner().AddComponent<RectMask2D>();
   for (int i = 0; i < 12; ++i) {
-    glm::vec2 at{static_cast<float>(i % 3) * 330, static_cast<float>(i / 3) * 270};
+    const int column = i % 3, tileRow = i / 3;
+    glm::vec2 at{static_cast<float>(column) * 330, static_cast<float>(tileRow) * 270};
     auto& tile = ImageAt("Tile", at, {320, 260}, &board);
     tile.SetSprite(Sprite::Create(card));
     ImageAt("Picture", {20, 20}, {280, 220}, &tile.rectTransform()).SetSprite(Sprite::Create(pictures[i]));

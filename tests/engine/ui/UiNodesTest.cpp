@@ -39,6 +39,7 @@ struct UiNodesTest : UiFixture {
   }
   std::vector<std::string> Ids(const std::vector<UiNode>& nodes) {
     std::vector<std::string> ids;
+    ids.reserve(nodes.size());
     for (auto& n : nodes) ids.push_back(n.id);
     return ids;
   }

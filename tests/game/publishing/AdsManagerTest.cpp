@@ -96,8 +96,8 @@ TEST_F(AdvertFront, TheDebugSwitchGrantsTheRewardAtOnceWithoutAnAdvert) {
 
 TEST_F(AdvertFront, AnAdvertIsFramedByItsEventsAndPassesItsOutcomeOn) {
   std::vector<std::string> order;
-  manager.OnAdEnded.Add([&] { order.push_back("ended"); });
-  manager.Show("rew_refill", [&](bool ok) { order.push_back(ok ? "paid" : "closed early"); });
+  manager.OnAdEnded.Add([&] { order.emplace_back("ended"); });
+  manager.Show("rew_refill", [&](bool ok) { order.emplace_back(ok ? "paid" : "closed early"); });
   EXPECT_EQ(started, 1);
   EXPECT_EQ(ended, 0) << "ends with the advert, not with the request";
   ads.pending(false);

@@ -3,6 +3,8 @@
 
 #include "engine/core/Random.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -28,12 +30,12 @@ std::string Topic(const std::string& topic, int records, int texts = 3, const st
     auto list = [&](const char* d) {
       std::string l = "[";
       for (int t = 0; t < texts; ++t)
-        l += (t ? ",\"" : "\"") + language + " " + name + " " + d + std::to_string(t) + "\"";
+        l += fmt::format("{}\"{} {} {}{}\"", t ? "," : "", language, name, d, t);
       return l + "]";
     };
-    out += (i ? "," : "") + std::string("{\"name\": \"") + name + "\", \"img\": \"" + topic + "/" + name +
-           ".webp\", \"prompts\": {\"" + language + "\": {\"easy\": " + list("e") +
-           ", \"hard\": " + list("h") + "}}}";
+    out += fmt::format(
+        R"({}{{"name": "{}", "img": "{}/{}.webp", "prompts": {{"{}": {{"easy": {}, "hard": {}}}}}}})",
+        i ? "," : "", name, topic, name, language, list("e"), list("h"));
   }
   return out + "]";
 }

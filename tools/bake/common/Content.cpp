@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "common/AssetAddress.h"
 
 namespace bake {
@@ -34,7 +36,7 @@ void CollectIcons(const Json& node, const std::string& shown, std::map<std::stri
     } else if (value.is_object()) {
       CollectIcons(value, shown, out, depth + 1);
     } else {
-      throw ContentError(shown + ": '" + key + "' is neither an icon name nor a group of them");
+      throw ContentError(fmt::format("{}: '{}' is neither an icon name nor a group of them", shown, key));
     }
   }
 }
@@ -57,18 +59,19 @@ Catalogue LoadCatalogue(const std::filesystem::path& file, const std::string& sh
   cat.language = std::move(language);
   cat.shown = shown;
   for (const auto& [topic, records] : doc.items()) {
-    if (!records.is_array()) throw ContentError(shown + ": topic '" + topic + "' is not an array of clues");
+    if (!records.is_array())
+      throw ContentError(fmt::format("{}: topic '{}' is not an array of clues", shown, topic));
     std::vector<ClueEntry> entries;
     for (std::size_t i = 0; i < records.size(); ++i) {
       const Json& rec = records[i];
-      std::string where = shown + ": " + topic + "[" + std::to_string(i) + "]";
+      std::string where = fmt::format("{}: {}[{}]", shown, topic, i);
       if (!rec.is_object()) throw ContentError(where + ": not an object");
       ClueEntry entry;
       entry.topic = topic;
       entry.index = i;
       if (rec.contains("name") && rec["name"].is_string()) entry.name = rec["name"].get<std::string>();
       if (rec.contains("img") && rec["img"].is_string()) entry.img = rec["img"].get<std::string>();
-      if (!entry.name.empty()) where = shown + ": " + topic + "/" + entry.name;
+      if (!entry.name.empty()) where = fmt::format("{}: {}/{}", shown, topic, entry.name);
       if (!rec.contains("prompts") || !rec["prompts"].is_object() || rec["prompts"].empty()) {
         throw ContentError(where + ": no prompts");
       }
@@ -107,7 +110,7 @@ std::map<std::string, std::string> LoadStrings(const std::filesystem::path& file
   if (!doc.is_object()) throw ContentError(shown + ": not an object of texts");
   std::map<std::string, std::string> out;
   for (const auto& [key, value] : doc.items()) {
-    if (!value.is_string()) throw ContentError(shown + ": '" + key + "' is not a text");
+    if (!value.is_string()) throw ContentError(fmt::format("{}: '{}' is not a text", shown, key));
     out[key] = value.get<std::string>();
   }
   return out;
