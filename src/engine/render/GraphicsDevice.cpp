@@ -311,8 +311,13 @@ void GraphicsDevice::Upload(Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
   } else {
     // Texture rows go bottom first, so that v grows upwards like world y.
-    PixelImage flipped = fromFile ? std::move(texture._pixels) : image;
-    if (fromFile) texture._pixels = PixelImage();
+    PixelImage flipped;
+    if (fromFile) {
+      flipped = std::move(texture._pixels);
+      texture._pixels = PixelImage();
+    } else {
+      flipped = image;
+    }
     flipped.FlipVertically();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.width(), flipped.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
