@@ -102,7 +102,7 @@ TEST_F(Settings, TheSettingsAskedForAgainAsTheConfirmationComesBackLeaveItWorkin
   ASSERT_TRUE(player->WaitFor("SettingsMenu.CloseButton", Seconds{3}));
   game->Wait(Seconds{1});
   ASSERT_TRUE(player->Tap("SettingsMenu.CloseButton"));
-  game->Wait(Seconds{0.05});
+  game->Wait(Seconds{0.25});  // the confirmation is nearly back in view
   ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
 
   game->Wait(Seconds{1});
