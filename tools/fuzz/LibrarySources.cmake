@@ -31,6 +31,7 @@ set(QUIBBEL_FUZZ_LIBRARY_SOURCES
   ${PROJECT_SOURCE_DIR}/src/engine/render/GraphicsDevice.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/ImageCodec.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/Material.cpp
+  ${PROJECT_SOURCE_DIR}/src/engine/render/OpacityMap.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/PixelImage.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/RenderTexture.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/render/Renderer.cpp
