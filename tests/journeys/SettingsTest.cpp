@@ -14,6 +14,23 @@ struct Settings : Journey {
     for (auto& row : player->All("Clue")) texts.push_back(row.text.value_or(""));
     return texts;
   }
+
+  // A level started, the leave confirmation asked for, the settings opened
+  // from it and their close tapped: the confirmation starts sliding back.
+  void CloseTheSettingsOverTheLeaveConfirmation() {
+    Launch();
+    ToLevelSelect();
+    ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
+    ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
+    game->Wait(Seconds{3});
+    ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
+    ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
+    game->Wait(Seconds{0.5});
+    ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+    ASSERT_TRUE(player->WaitFor("SettingsMenu.CloseButton", Seconds{3}));
+    game->Wait(Seconds{1});
+    ASSERT_TRUE(player->Tap("SettingsMenu.CloseButton"));
+  }
 };
 
 TEST_F(Settings, ALanguageChosenOverALevelRewritesItsCluesAndTheLevelGoesOn) {
@@ -63,18 +80,7 @@ TEST_F(Settings, ALanguageChosenOverALevelRewritesItsCluesAndTheLevelGoesOn) {
 // Leave tapped while the leave confirmation is still sliding back from the
 // settings: the player still reaches the level select, for the one ticket.
 TEST_F(Settings, LeavingAsTheConfirmationComesBackFromTheSettingsReachesTheLevelSelect) {
-  Launch();
-  ToLevelSelect();
-  ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
-  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
-  game->Wait(Seconds{3});
-  ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
-  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
-  game->Wait(Seconds{0.5});
-  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
-  ASSERT_TRUE(player->WaitFor("SettingsMenu.CloseButton", Seconds{3}));
-  game->Wait(Seconds{1});
-  ASSERT_TRUE(player->Tap("SettingsMenu.CloseButton"));
+  ASSERT_NO_FATAL_FAILURE(CloseTheSettingsOverTheLeaveConfirmation());
   game->Wait(Seconds{0.05});
   ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.leaveButton"));
 
@@ -90,18 +96,7 @@ TEST_F(Settings, LeavingAsTheConfirmationComesBackFromTheSettingsReachesTheLevel
 // The settings asked for again while the leave confirmation slides back
 // from them: the request is refused, and the confirmation still works.
 TEST_F(Settings, TheSettingsAskedForAgainAsTheConfirmationComesBackLeaveItWorking) {
-  Launch();
-  ToLevelSelect();
-  ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
-  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
-  game->Wait(Seconds{3});
-  ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
-  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
-  game->Wait(Seconds{0.5});
-  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
-  ASSERT_TRUE(player->WaitFor("SettingsMenu.CloseButton", Seconds{3}));
-  game->Wait(Seconds{1});
-  ASSERT_TRUE(player->Tap("SettingsMenu.CloseButton"));
+  ASSERT_NO_FATAL_FAILURE(CloseTheSettingsOverTheLeaveConfirmation());
   game->Wait(Seconds{0.25});  // the confirmation is nearly back in view
   ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
 
