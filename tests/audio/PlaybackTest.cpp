@@ -349,6 +349,26 @@ TEST_F(Playback, PoolsCapVoicesFollowTransformsAndKeepDelayedSources) {
   EXPECT_EQ(followed->transform().position(), glm::vec3(1, 0, 0)) << "orphaned, it stays where it was";
 }
 
+TEST_F(Playback, ASourceReleasedTwiceGoesBackToTheStockOnce) {
+  auto effect = Short("twice", 0.2);
+  effect->MaxConcurrentSounds = 0;
+  auto& pool = Pipeline().Pool3D();
+  auto& mover = engine::SceneObject::Create("Mover");
+  auto* source = Play().Play3D(effect, &mover.transform());
+  ASSERT_NE(source, nullptr);
+  mover.SetActive(false);
+  Run(Frame);  // its transform has gone: it plays on as an orphan
+  pool.ReleaseAudioSource(source);
+  pool.ReleaseAudioSource(source);
+  EXPECT_EQ(pool.InUse(), 0);
+  auto* first = Play().Play3D(effect, glm::vec3(0));
+  auto* second = Play().Play3D(effect, glm::vec3(0));
+  EXPECT_NE(first, second) << "one source served two plays";
+  Run(0.5);  // both end, and the sweep takes each back once
+  EXPECT_EQ(pool.InUse(), 0);
+  EXPECT_EQ(pool.IdleCount(), 4);
+}
+
 TEST_F(Playback, ADestroyedFollowedSourceGivesItsVoiceBack) {
   auto effect = Short("follow", 1);
   effect->MaxConcurrentSounds = 0;

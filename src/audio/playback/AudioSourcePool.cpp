@@ -119,6 +119,7 @@ void AudioSourcePool::Return(engine::AudioSource& source) {
   Reset(&source);
   std::erase_if(positionTrackedSources, [&](const auto& entry) { return entry.first == &source; });
   std::erase(tracked2DSources, &source);
+  std::erase(orphaned3DSources, &source);
   delayedSources.erase(&source);
   _live.erase(&source);
   --_inUse;
@@ -158,7 +159,9 @@ engine::AudioSource* AudioSourcePool::GetFreeAudioSource(const SoundEffectPtr& e
 }
 
 void AudioSourcePool::ReleaseAudioSource(engine::AudioSource* source) {
-  if (!source) return;
+  // A source not in use here (already back, or another pool's) is left alone:
+  // returned twice it would sit in the stock twice and serve two plays at once.
+  if (!source || !_live.contains(source)) return;
   source->Stop();
   Return(*source);
 }

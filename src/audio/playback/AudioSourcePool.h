@@ -36,6 +36,7 @@ class AudioSourcePool {
   // a transform, a 3D source follows it.
   [[nodiscard]] engine::AudioSource* GetFreeAudioSource(const SoundEffectPtr& effect,
                                                         engine::Transform* targetTransform = nullptr);
+  // Stops a source in use and puts it back in the stock; any other source is ignored.
   void ReleaseAudioSource(engine::AudioSource* source);
   // Kept in use until `scheduledTime` (unscaled seconds since start) although silent.
   void MarkAsDelayed(engine::AudioSource* source, double scheduledTime);
