@@ -4,7 +4,9 @@
 
 #include "audio/assets/AudioMath.h"
 #include "audio/core/FadeManager.h"
+#include "audio/core/SoundCoroutineHelper.h"
 #include "audio/playback/AirAbsorptionFilterHolder.h"
+#include "audio/playback/AudioConfigurator.h"
 #include "engine/core/Random.h"
 #include "engine/sound/AudioLowPassFilter.h"
 
@@ -380,6 +382,18 @@ TEST_F(Playback, ADestroyedFollowedSourceGivesItsVoiceBack) {
   Run(Frame);
   Run(Frame);
   EXPECT_EQ(Pipeline().Pool3D().InUse(), 0) << "the destroyed source still holds a voice of the cap";
+}
+
+TEST_F(Playback, TheConfiguratorsDelayedCallWaitsRealTime) {
+  app.time.timeScale = 0;  // game time stands still, real time runs on
+  bool called = false;
+  auto& host = SoundCoroutineHelper::Instance();
+  host.Run([&] { return AudioConfigurator::DelayedCall(engine::Seconds{0.2}, [&] { called = true; }); })
+      .Forget();
+  Run(0.1);
+  EXPECT_FALSE(called);
+  Run(0.15);
+  EXPECT_TRUE(called);
 }
 
 TEST_F(Playback, AirAbsorptionClosesWithDistance) {

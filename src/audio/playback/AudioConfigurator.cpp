@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sound/AudioLowPassFilter.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/task/Scheduler.h"
 
 #include <fmt/format.h>
 
@@ -108,6 +109,11 @@ bool AudioConfigurator::IsSoundWithinMaxDistance(const SoundEffect& effect, std:
     return false;
   }
   return true;
+}
+
+engine::Task<> AudioConfigurator::DelayedCall(engine::Seconds delay, std::function<void()> callback) {
+  co_await engine::RealDelay(delay);
+  if (callback) callback();
 }
 
 }  // namespace ZelmorDurmeckAudio

@@ -2,9 +2,11 @@
 // 3D sound is near enough to the listener to be worth playing.
 #pragma once
 #include "audio/assets/SoundEffect.h"
+#include "engine/task/Task.h"
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -36,6 +38,9 @@ class AudioConfigurator {
                                               engine::Transform* targetTransform) const;
   // From the maximum cut-off at the listener to the minimum at the absorption distance.
   [[nodiscard]] float CalculateCutoffFrequency(const SoundEffect& effect, glm::vec3 sourcePosition) const;
+  // A routine (for the routine host) that waits `delay` of real time, then
+  // calls `callback` when there is one.
+  [[nodiscard]] static engine::Task<> DelayedCall(engine::Seconds delay, std::function<void()> callback);
 
  private:
   ActiveListenerManager* _listenerManager;
