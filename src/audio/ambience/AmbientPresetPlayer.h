@@ -37,6 +37,12 @@ class AmbientPresetPlayer : public AudioModuleBase, public IAmbientPresetPlayer 
   std::vector<std::string> exceptionScenes;             // exact names that keep the preset in force
   std::vector<ScenePresetMapping> scenePresetMappings;  // matched ignoring case
 
+  [[nodiscard]] const std::shared_ptr<AmbientSoundPreset>& DefaultPreset() const { return defaultPreset; }
+  [[nodiscard]] const std::vector<std::string>& ExceptionScenes() const { return exceptionScenes; }
+  [[nodiscard]] const std::vector<ScenePresetMapping>& ScenePresetMappings() const {
+    return scenePresetMappings;
+  }
+
   void UpdatePreset(std::shared_ptr<AmbientSoundPreset> preset) override;
   void Init() override;
   [[nodiscard]] std::shared_ptr<AmbientSoundPreset> initialScenePreset() const override {

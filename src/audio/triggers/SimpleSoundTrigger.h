@@ -13,6 +13,8 @@ class SimpleSoundTrigger : public engine::Component {
   bool is3D = true;        // at the object's position at that moment
   SoundEffectPtr soundToPlayOnEnable;
   SoundEffectPtr soundToPlayOnDisable;
+  // Not read: 3D sounds play at the object's own position.
+  engine::Ref<engine::Transform> soundPosition;
 
  protected:
   void OnEnable() override;
