@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class RemoteGameConfig;
 
@@ -67,6 +68,8 @@ class LevelTimer : public engine::Component {
   void ShowFull();
 
   [[nodiscard]] const Zelmor::Clockwork::Timers::TimerPtr& Timer() const { return _timer; }
+  // Replaces the countdown held, as it stands: nothing is subscribed, stopped or stored.
+  void SetTimer(Zelmor::Clockwork::Timers::TimerPtr timer) { _timer = std::move(timer); }
 
   // "m:ss" of a remaining time, rounded up to whole seconds.
   [[nodiscard]] static std::string Format(engine::TimeSpan remaining);
