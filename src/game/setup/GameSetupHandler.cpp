@@ -282,14 +282,8 @@ std::vector<ClueImagePair> GameSetupHandler::CreateClueImagePairs(const Records&
       fallback = fullFallback;
     }
 
-    std::optional<std::string> prompt;
-    bool fromPrimary = false;
-    if (!primary.empty()) {
-      prompt = primary[std::uniform_int_distribution<std::size_t>(0, primary.size() - 1)(_rng)];
-      fromPrimary = true;
-    } else if (!fallback.empty()) {
-      prompt = fallback[std::uniform_int_distribution<std::size_t>(0, fallback.size() - 1)(_rng)];
-    }
+    std::optional<std::string> prompt = GetRandomPromptWithFallback(primary, fallback);
+    const bool fromPrimary = !primary.empty();
     if (!prompt) {
       // A picture without any clue text cannot be asked for; it stays a decoy.
       pairs.push_back(std::move(pair));
@@ -309,6 +303,13 @@ std::vector<ClueImagePair> GameSetupHandler::CreateClueImagePairs(const Records&
   }
   prompts.Save();
   return pairs;
+}
+
+std::optional<std::string> GameSetupHandler::GetRandomPromptWithFallback(
+    const std::vector<std::string>& primary, const std::vector<std::string>& fallback) {
+  const std::vector<std::string>& from = primary.empty() ? fallback : primary;
+  if (from.empty()) return std::nullopt;
+  return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(_rng)];
 }
 
 std::optional<std::string> GameSetupHandler::ResolveClueTextByImg(const std::string& topic,
