@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/task/Scheduler.h"
+#include "engine/text/Unicode.h"
 #include "game/content/ClueCatalog.h"
 #include "game/content/CluesLoader.h"
 #include "game/content/LevelData.h"
@@ -29,16 +30,14 @@
 #include "sdk/Vantik.h"
 
 #include <algorithm>
-#include <cctype>
 #include <regex>
 
 namespace Quibbel::Core {
 namespace {
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
+// Topic keys are lower-cased as the content readers do it, whatever the script.
+std::string Lower(const std::string& text) {
+  return engine::unicode::ToLowerUtf8(text);
 }
 
 // Ends the wait with OperationCanceled when `token` is cancelled first.

@@ -102,10 +102,11 @@ GameSetupResult GameSetupHandler::SetupGame(const LevelsData::LevelDefinition& l
 
 std::string GameSetupHandler::SelectTopic(const LevelsData::LevelDefinition& level, int stageIndex) {
   auto& progress = *_gameDataLoaderService->ProgressTracker;
-  std::vector<std::pair<std::string, int>> kept;
+  // Remainders of ints, and their sum, are held in 64 bits: none can overflow.
+  std::vector<std::pair<std::string, std::int64_t>> kept;
   for (const auto& [topic, selection] : level.Topics) {
-    const long remaining = static_cast<long>(selection.Count) - progress.GetUsage(topic);
-    if (remaining > 0) kept.emplace_back(topic, static_cast<int>(std::min<long>(remaining, 1'000'000)));
+    const std::int64_t remaining = std::int64_t{selection.Count} - progress.GetUsage(topic);
+    if (remaining > 0) kept.emplace_back(topic, remaining);
   }
   if (kept.empty()) {
     engine::Log::Warning("No topics left with remaining clues - should never happen");
@@ -115,10 +116,10 @@ std::string GameSetupHandler::SelectTopic(const LevelsData::LevelDefinition& lev
     for (const auto& entry : kept)
       if (entry.first == level.NewTopic) return level.NewTopic;
   }
-  long total = 0;
+  std::int64_t total = 0;
   for (const auto& entry : kept) total += entry.second;
-  const long r = std::uniform_int_distribution<long>(0, total - 1)(_rng);
-  long sum = 0;
+  const std::int64_t r = std::uniform_int_distribution<std::int64_t>(0, total - 1)(_rng);
+  std::int64_t sum = 0;
   for (const auto& entry : kept) {
     sum += entry.second;
     if (sum > r) return entry.first;
@@ -282,14 +283,8 @@ std::vector<ClueImagePair> GameSetupHandler::CreateClueImagePairs(const Records&
       fallback = fullFallback;
     }
 
-    std::optional<std::string> prompt;
-    bool fromPrimary = false;
-    if (!primary.empty()) {
-      prompt = primary[std::uniform_int_distribution<std::size_t>(0, primary.size() - 1)(_rng)];
-      fromPrimary = true;
-    } else if (!fallback.empty()) {
-      prompt = fallback[std::uniform_int_distribution<std::size_t>(0, fallback.size() - 1)(_rng)];
-    }
+    std::optional<std::string> prompt = GetRandomPromptWithFallback(primary, fallback);
+    const bool fromPrimary = !primary.empty();
     if (!prompt) {
       // A picture without any clue text cannot be asked for; it stays a decoy.
       pairs.push_back(std::move(pair));
@@ -309,6 +304,13 @@ std::vector<ClueImagePair> GameSetupHandler::CreateClueImagePairs(const Records&
   }
   prompts.Save();
   return pairs;
+}
+
+std::optional<std::string> GameSetupHandler::GetRandomPromptWithFallback(
+    const std::vector<std::string>& primary, const std::vector<std::string>& fallback) {
+  const std::vector<std::string>& from = primary.empty() ? fallback : primary;
+  if (from.empty()) return std::nullopt;
+  return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(_rng)];
 }
 
 std::optional<std::string> GameSetupHandler::ResolveClueTextByImg(const std::string& topic,

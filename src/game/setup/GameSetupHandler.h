@@ -65,6 +65,10 @@ class GameSetupHandler {
   std::vector<ClueImagePair> CreateClueImagePairs(const std::vector<const Clues::ClueRecord*>& allEntries,
                                                   const std::vector<const Clues::ClueRecord*>& easyEntries,
                                                   const std::vector<const Clues::ClueRecord*>& hardEntries);
+  // A prompt drawn from `primary`, or from `fallback` when `primary` is
+  // empty; none when both are.
+  std::optional<std::string> GetRandomPromptWithFallback(const std::vector<std::string>& primary,
+                                                         const std::vector<std::string>& fallback);
 
   std::mt19937_64 _rng;
   Core::GameDataLoaderService* _gameDataLoaderService;
