@@ -57,7 +57,7 @@ class Application {
   // screen in the boot scene does it.
   bool loadRootScene = true;
   // What the boot scene shows first (the loading screen, which then loads
-  // the root scene itself); none shows the title.
+  // the root scene itself); without one it shows nothing.
   std::function<void()> bootScreen;
   // The publishing SDK's phone-side services.
   std::unique_ptr<desktop::services::StandInServices> services;

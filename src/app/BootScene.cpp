@@ -1,6 +1,5 @@
 #include "app/BootScene.h"
 
-#include "app/TitleScreen.h"
 #include "app/installers/RootInstaller.h"
 #include "app/installers/SceneContext.h"
 #include "app/installers/ServiceInstaller.h"
@@ -46,11 +45,8 @@ void BootScene::Register(engine::Engine& engine,
                                engine::Ref<Quibbel::Core::Installers::Installer>(&serviceInstaller)};
     g_boot = engine::Ref<SceneContext>(&sceneContext);
 
-    // The loading screen, or the title when there is none.
-    if (screen)
-      screen();
-    else
-      TitleScreen::Create();
+    // The loading screen.
+    if (screen) screen();
   });
   engine.scenes.Register(RootName, [root = std::move(root)](engine::Scene& scene) {
     auto& context = engine::SceneObject::Create("[RootContext]");

@@ -21,8 +21,8 @@ class BootScene {
   // Registers both scenes with the engine and routes scene loads through
   // their contexts. `root` adds the managers and the screens to the root
   // scene, and the manager installer to its context; none leaves the root
-  // scene empty. `screen` is what the boot scene shows first; none shows
-  // the title.
+  // scene empty. `screen` is what the boot scene shows first (the loading
+  // screen); without one it shows nothing.
   static void Register(
       engine::Engine& engine,
       std::function<void(engine::Scene&, Quibbel::Core::Installers::SceneContext&)> root = {},

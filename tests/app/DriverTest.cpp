@@ -1,3 +1,4 @@
+#include "app/TitleScreen.h"
 #include "app/drive/Driver.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
@@ -31,6 +32,7 @@ GameFixture::Settings InTempDirectory() {
   settings.dataDirectory = test::TempDir();
   settings.assetsDirectory = QUIBBEL_BAKED_DIR;
   settings.wholeGame = false;  // the driver itself, over the title alone
+  settings.bootScreen = [] { test::TitleScreen::Create(); };
   return settings;
 }
 

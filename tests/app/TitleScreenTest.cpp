@@ -1,6 +1,7 @@
-// The first screen as the game's renderer draws it: drawn again once the
+// A still screen as the game's renderer draws it: drawn again once the
 // title's font has come, and not again while nothing on it changes.
 #include "app/Application.h"
+#include "app/TitleScreen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenContext.h"
@@ -22,6 +23,7 @@ TEST(TitleScreen, IsDrawnWhenItChangesAndNotWhileItStandsStill) {
   Input::SetScreenSize({270, 480});
   app::Application game({test::TempDir(), "", QUIBBEL_BAKED_DIR});
   game.renderer.AttachContext({270, 480});
+  game.bootScreen = [] { test::TitleScreen::Create(); };
   game.Start();
   auto runFrames = [&](int frames) {
     for (int i = 0; i < frames; ++i) {

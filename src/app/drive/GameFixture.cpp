@@ -28,7 +28,10 @@ GameFixture::GameFixture(Settings settings) : _settings(std::move(settings)) {
       app::Application::Setup{_settings.dataDirectory, _settings.backend, _settings.assetsDirectory});
   _application->trueTime = [this] { return Now(); };
   // The whole game: every screen and the managers in the root scene.
-  if (_settings.wholeGame) Quibbel::Core::Installers::ManagerInstaller::UseWholeGame(*_application);
+  if (_settings.wholeGame)
+    Quibbel::Core::Installers::ManagerInstaller::UseWholeGame(*_application);
+  else
+    _application->bootScreen = _settings.bootScreen;
   engine::WallClock::Reset();
   engine::WallClock::SetSource([this] { return engine::DateTime::FromTimePoint(Now()); });
   // A request still unanswered after two real seconds ends as a time-out.

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ class GameFixture {
     // Every screen and the managers in the root scene; false leaves the root
     // scene empty, for tests of the start-up alone.
     bool wholeGame = true;
+    // What the boot scene shows when the whole game is not there.
+    std::function<void()> bootScreen{};
   };
 
   explicit GameFixture(Settings settings);

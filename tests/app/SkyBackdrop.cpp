@@ -2,7 +2,7 @@
 
 #include "engine/scene/Transform.h"
 
-namespace app {
+namespace test {
 namespace {
 
 // Vertex colours blend linearly between bands; this many follow the eased
@@ -34,4 +34,4 @@ void SkyBackdrop::PopulateMesh(engine::ui::UiMesh& mesh) const {
   }
 }
 
-}  // namespace app
+}  // namespace test

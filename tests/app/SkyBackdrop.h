@@ -1,10 +1,10 @@
-// The game's backdrop: a saturated sky blue at the top easing into violet at
+// The title screen's backdrop: a saturated sky blue at the top easing into violet at
 // the bottom, over whatever rectangle it fills (the whole window, from a
 // canvas that ignores the aspect limits).
 #pragma once
 #include "engine/ui/Graphic.h"
 
-namespace app {
+namespace test {
 
 class SkyBackdrop : public engine::ui::Graphic {
  public:
@@ -17,4 +17,4 @@ class SkyBackdrop : public engine::ui::Graphic {
   void PopulateMesh(engine::ui::UiMesh& mesh) const override;
 };
 
-}  // namespace app
+}  // namespace test

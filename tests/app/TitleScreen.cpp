@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace app {
+namespace test {
 namespace {
 
 using engine::SceneObject;
@@ -128,4 +128,4 @@ void TitleScreen::OnDestroy() {
   _font.Release();
 }
 
-}  // namespace app
+}  // namespace test

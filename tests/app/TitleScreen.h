@@ -1,6 +1,7 @@
-// The first thing the player sees: the sky backdrop over the whole window
-// and the game's name in heavy rounded type, outlined, in the upper part of
-// the portrait canvas. It stands until the loading screen moves in.
+// A screen for the tests that start the game without its screens: the sky
+// backdrop over the whole window and the game's name in heavy rounded type,
+// outlined, in the upper part of the portrait canvas. Its font comes from
+// the assets, so that it changes once after the start.
 #pragma once
 #include "engine/assets/AssetHandle.h"
 #include "engine/scene/Component.h"
@@ -10,7 +11,7 @@ namespace engine::ui {
 class Text;
 }
 
-namespace app {
+namespace test {
 
 class SkyBackdrop;
 
@@ -30,4 +31,4 @@ class TitleScreen : public engine::Component {
   engine::AssetHandle<engine::FontAsset> _font;
 };
 
-}  // namespace app
+}  // namespace test
