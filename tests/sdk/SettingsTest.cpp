@@ -96,7 +96,8 @@ TEST_F(Settings, ACorruptFileIsLoggedAndTheStoreStaysAsItWas) {
 
 TEST_F(Settings, ASaveThatFailsLeavesThePreviousFileWholeAndIsLogged) {
   StartSdk();
-  engine::FileWriter::Shared().Flush();  // the start's own save is on the disk before the disk fails
+  // The start's own save is on the disk before the disk starts failing.
+  engine::FileWriter::Shared().Flush();
   Preferences::SetInt("vantik_level", 9);
   engine::File::SetFaultHook([](engine::FileStep step, const std::filesystem::path& target) {
     return engine::File::Fault{step == engine::FileStep::Rename && target.filename() == "VantikSettings.json",

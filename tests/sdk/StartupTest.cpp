@@ -1,6 +1,7 @@
 // The SDK's start-up as a whole and its facade: what it waits for, what it
 // sends once it is up and in which order, sessions, and the facade's own
 // rules.
+#include "desktop/HostMessenger.h"
 #include "engine/app/Deployment.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
@@ -139,6 +140,17 @@ TEST_F(Startup, AfterInitEventsWaitForTheSdkAndOthersAreDropped) {
   auto names = EventNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), "too_early"), 0);
   EXPECT_EQ(std::count(names.begin(), names.end(), "enable_noads"), 1);
+}
+
+TEST_F(Startup, APushTokenDeliveredAsAMessageIsSentOnceItHasCome) {
+  StartSdk();
+  VantikManager::SendFcmTokenWhenDelivered();
+  Run(engine::Seconds{1});
+  ASSERT_EQ(Events("fcm_token").size(), 1u);  // the wrapper's token, at the end of start-up
+  ASSERT_TRUE(desktop::HostMessenger::Deliver(engine->scenes, "[Vantik]", "GetFcmTokenFromIos", "push-42"));
+  Run(engine::Seconds{1});
+  ASSERT_EQ(Events("fcm_token").size(), 2u);
+  EXPECT_EQ(Payload("fcm_token", 1)["context"], "push-42");
 }
 
 TEST_F(Startup, TheFacadesOwnRules) {

@@ -21,6 +21,8 @@ TimerSaveManager::TimerSaveManager() : _filePath(engine::DataDirectory::File(Fil
 void TimerSaveManager::Load() {
   _timerSaveData = {};
   try {
+    // A save still queued for the file is the newest copy.
+    engine::FileWriter::Shared().Wait(_filePath);
     auto text = engine::File::ReadIfExists(_filePath);
     if (!text) return;
     _timerSaveData = engine::JsonReader::Read<TimerSaveData>(*text);
@@ -49,12 +51,11 @@ void TimerSaveManager::Save() {
 }
 
 void TimerSaveManager::Delete() {
-  try {
-    engine::File::Delete(_filePath);
-    _lastWritten.clear();
-  } catch (const std::exception& e) {
-    engine::Log::Error("Failed to delete save file: {}", e.what());
-  }
+  // In order with the saves still queued, so that none of them brings the file back.
+  _lastWritten.clear();
+  engine::FileWriter::Shared().Remove(_filePath, [](const std::string& error) {
+    engine::Log::Error("Failed to delete save file: {}", error);
+  });
 }
 
 }  // namespace Quillfox::Storage

@@ -62,9 +62,15 @@ class AndroidDeviceInfoService : public IDeviceInfoService {
 
 namespace Quillfox::Utility::GameInfo {
 
+// The build numbers of each platform's build.
+struct BuildInfo {
+  static constexpr const char* BuildNumberAndroid = "1";
+  static constexpr const char* BuildNumberIOS = "1";
+};
+
 class VersionInfo {
  public:
-  static constexpr const char* BuildNumber = "1";
+  static constexpr const char* BuildNumber = BuildInfo::BuildNumberAndroid;
   // The application's version and the build number: "2.3 (1)".
   static std::string Version();
 };

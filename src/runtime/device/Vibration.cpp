@@ -32,14 +32,14 @@ namespace {
 
 using Packages::Vibration::Vibration;
 
-const std::vector<std::int64_t> kSuccessPattern{0, 40, 40, 160};
-const std::vector<std::int32_t> kSuccessAmplitude{0, 40, 0, 255};
-const std::vector<std::int64_t> kWarningPattern{0, 160, 40, 80};
-const std::vector<std::int32_t> kWarningAmplitude{0, 255, 0, 120};
-const std::vector<std::int64_t> kFailurePattern{0, 80, 40, 80, 40, 160, 40, 40};
-const std::vector<std::int32_t> kFailureAmplitude{0, 120, 0, 120, 0, 255, 0, 40};
-
 }  // namespace
+
+const std::vector<std::int64_t> AndroidVibrationService::_successPattern{0, 40, 40, 160};
+const std::vector<std::int32_t> AndroidVibrationService::_successAmplitude{0, 40, 0, 255};
+const std::vector<std::int64_t> AndroidVibrationService::_warningPattern{0, 160, 40, 80};
+const std::vector<std::int32_t> AndroidVibrationService::_warningAmplitude{0, 255, 0, 120};
+const std::vector<std::int64_t> AndroidVibrationService::_failurePattern{0, 80, 40, 80, 40, 160, 40, 40};
+const std::vector<std::int32_t> AndroidVibrationService::_failureAmplitude{0, 120, 0, 120, 0, 255, 0, 40};
 
 AndroidVibrationService::AndroidVibrationService()
     : _sdkVersion(ParseApiLevel(engine::Device::Specs().operatingSystem)),
@@ -83,13 +83,13 @@ void AndroidVibrationService::Play(Vibration::Type type) {
         Play(HeavyDuration, HeavyAmplitude);
         break;
       case Vibration::Type::Success:
-        Play(kSuccessPattern, kSuccessAmplitude, -1);
+        Play(_successPattern, _successAmplitude, -1);
         break;
       case Vibration::Type::Warning:
-        Play(kWarningPattern, kWarningAmplitude, -1);
+        Play(_warningPattern, _warningAmplitude, -1);
         break;
       case Vibration::Type::Failure:
-        Play(kFailurePattern, kFailureAmplitude, -1);
+        Play(_failurePattern, _failureAmplitude, -1);
         break;
       case Vibration::Type::None:
         break;

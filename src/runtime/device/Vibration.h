@@ -69,6 +69,14 @@ class AndroidVibrationService : public IVibrationService {
   int SdkVersion() const { return _sdkVersion; }
 
  private:
+  // Waveforms: off and on segments in turn, starting with 0 ms off; off segments have amplitude 0.
+  static const std::vector<std::int64_t> _successPattern;
+  static const std::vector<std::int32_t> _successAmplitude;
+  static const std::vector<std::int64_t> _warningPattern;
+  static const std::vector<std::int32_t> _warningAmplitude;
+  static const std::vector<std::int64_t> _failurePattern;
+  static const std::vector<std::int32_t> _failureAmplitude;
+
   engine::PhoneObject& Vibrator();  // looked up on first use
   int _sdkVersion = 0;
   engine::PhoneObject _vibrator;

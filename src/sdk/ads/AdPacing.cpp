@@ -1,6 +1,7 @@
 #include "sdk/ads/AdPacing.h"
 
 #include "engine/io/Preferences.h"
+#include "sdk/VantikServices.h"
 #include "sdk/ads/VantikAds.h"
 #include "sdk/manager/PreferenceKeys.h"
 #include "sdk/remote/VantikRemoteConfig.h"
@@ -12,12 +13,21 @@ bool AdPacing::ShouldShowinterstitial(const std::string& placement) {
          !DontShowAdsByPlacement(placement) && CheckingInterstitalTimeIntervals();
 }
 
-bool AdPacing::DontShowAdsByPlacement(const std::string& placement) {
+const VantikAdsPlacments* AdPacing::FindAdsPlacement(const std::string& placement) {
   const auto& switches = VantikRemoteConfig::adsPlacmentSettings;
-  if (!switches) return false;
+  if (!switches) return nullptr;
   for (const auto& entry : *switches)
-    if (entry.placement == placement) return entry.status != "on";
-  return false;
+    if (entry.placement == placement) return &entry;
+  return nullptr;
+}
+
+bool AdPacing::DontShowAdsByPlacement(const std::string& placement) {
+  const auto* entry = FindAdsPlacement(placement);
+  return entry && entry->status != "on";
+}
+
+bool AdPacing::InterstitialReady() {
+  return VantikServices::Mediation().IsInterstitialReady(VantikAds::interstitial.adUnit);
 }
 
 bool AdPacing::CheckingInterstitalTimeIntervals() {

@@ -3,6 +3,8 @@
 // passed since the adverts started (the start delay) or, once an
 // interstitial or a rewarded advert has been seen, since the last of each.
 #pragma once
+#include "sdk/remote/VantikRemoteJSONConfig.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,10 @@ namespace VantikSpace {
 class AdPacing {
  public:
   [[nodiscard]] static bool ShouldShowinterstitial(const std::string& placement);
+  // The first switch the configuration lists for the placement, if any.
+  [[nodiscard]] static const VantikAdsPlacments* FindAdsPlacement(const std::string& placement);
+  // The mediation has an interstitial ready for the unit.
+  [[nodiscard]] static bool InterstitialReady();
   // True when the configuration lists the placement with any status but "on".
   [[nodiscard]] static bool DontShowAdsByPlacement(const std::string& placement);
   [[nodiscard]] static bool CheckingInterstitalTimeIntervals();

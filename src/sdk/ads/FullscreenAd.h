@@ -54,9 +54,15 @@ class FullscreenAd {
   void OnLoaded(const MediationAdInfo& info);
   void OnLoadFailed(const MediationError& error);
   void OnClicked(const MediationAdInfo& info);
+
+ public:
+  // The retry routine: waits the grown delay and asks for a load, until one
+  // is loaded. The bid wait: once the bid has answered, starts a retry
+  // routine and reports the bid.
   static engine::Task<> RetryRoutine(FullscreenAd* ad);
   static engine::Task<> BidWait(FullscreenAd* ad);
 
+ private:
   const std::string _prefix;
 };
 

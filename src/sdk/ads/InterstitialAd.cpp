@@ -24,7 +24,7 @@ void InterstitialAd::Fetch() {
 
 bool InterstitialAd::Available(const std::string& requested) const {
   std::string shown = requested.empty() ? EmptyPlacement : requested;
-  return AdPacing::ShouldShowinterstitial(shown) && VantikServices::Mediation().IsInterstitialReady(adUnit);
+  return AdPacing::ShouldShowinterstitial(shown) && AdPacing::InterstitialReady();
 }
 
 bool InterstitialAd::Show(const std::string& requested, std::function<void()> onCloseInterstitialCallback) {
@@ -32,7 +32,7 @@ bool InterstitialAd::Show(const std::string& requested, std::function<void()> on
   auto& mediation = VantikServices::Mediation();
   if (VantikAds::adsSdkInitialized && !VantikManager::noAds &&
       !VantikRemoteConfig::adsConfig.disable_interstitial && AdPacing::ShouldShowinterstitial(shown)) {
-    if (mediation.IsInterstitialReady(adUnit)) {
+    if (AdPacing::InterstitialReady()) {
       CloseInterstitialCallback = std::move(onCloseInterstitialCallback);
       placement = shown;
       VantikEvents::SendAdEvent("int_start", shown, shown, false);

@@ -47,6 +47,14 @@ class VantikAds final : public engine::Component {
   static bool ShowInterstitial(const std::string& placement,
                                std::function<void()> onCloseInterstitialCallback);
   [[nodiscard]] static bool RewardedAvailable(const std::string& placement);
+
+  // The loads of each kind, and the routines that retry them and wait for their bids.
+  static void FetchInterstitial() { interstitial.Fetch(); }
+  static void FetchRewarded() { rewarded.Fetch(); }
+  static engine::Task<> FetchInterstitialDelay() { return FullscreenAd::RetryRoutine(&interstitial); }
+  static engine::Task<> FetchRewardedDelay() { return FullscreenAd::RetryRoutine(&rewarded); }
+  static engine::Task<> FetchBidderInterstitialDelay() { return FullscreenAd::BidWait(&interstitial); }
+  static engine::Task<> FetchBidderRewardedDelay() { return FullscreenAd::BidWait(&rewarded); }
   static void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback);
 
   // Game seconds since start: the clock of the pacing rules.

@@ -15,6 +15,7 @@
 #include "sdk/ads/AdRevenue.h"
 #include "sdk/ads/VantikAds.h"
 #include "sdk/attribution/VantikAttribution.h"
+#include "sdk/localization/VantikLocalization.h"
 #include "sdk/manager/PreferenceKeys.h"
 #include "sdk/manager/VantikEvents.h"
 #include "sdk/platform/VantikDebug.h"
@@ -193,6 +194,36 @@ engine::Task<> VantikManager::SendEventAfterInitRoutine(std::string eventName, s
   } catch (const std::exception&) {
     // A lost event must not end the routine's host.
   }
+}
+
+void VantikManager::SendFcmTokenWhenDelivered() {
+  if (!instance) return;
+  instance->StartRoutine([] { return instance->SendFcmTokenRoutine(); }).Forget();
+}
+
+engine::Task<> VantikManager::SendFcmTokenRoutine() {
+  co_await engine::WaitUntil([] { return !FCMTokenFromIos.empty(); });
+  VantikEvents::SendEvent("fcm_token", FCMTokenFromIos);
+}
+
+std::string VantikManager::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,
+                                            const std::optional<std::string>& val2,
+                                            const std::optional<std::string>& val3,
+                                            const std::optional<std::string>& val4,
+                                            const std::optional<std::string>& val5) {
+  return VantikLocalization::GetLocalizedText(key, val1, val2, val3, val4, val5);
+}
+
+void VantikManager::OverrideLanguage(VantikLanguages language) {
+  VantikLocalization::OverrideLanguage(language);
+}
+
+std::optional<VantikCrossPromoData> VantikManager::promoData() {
+  return VantikCrossPromo::GetCrossPromoData();
+}
+
+bool VantikManager::crossPromoAvailable() {
+  return VantikCrossPromo::crossPromoAvailable();
 }
 
 std::int32_t VantikManager::CurrentTimestampInSeconds() {

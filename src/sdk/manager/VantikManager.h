@@ -9,6 +9,7 @@
 #include "sdk/IRemoteGameConfig.h"
 #include "sdk/localization/VantikLanguages.h"
 #include "sdk/manager/VantikSettings.h"
+#include "sdk/promo/VantikCrossPromoData.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -95,6 +96,23 @@ class VantikManager final : public engine::Component {
   [[nodiscard]] static std::string StripDashes(std::string_view version);
   [[nodiscard]] static bool IsDebuggable();
 
+  // The SDK's own texts (VantikLocalization) and the prepared promotion list
+  // (VantikCrossPromo), reached through the manager.
+  [[nodiscard]] static std::string GetLocalizedText(const std::string& key,
+                                                    const std::optional<std::string>& val1 = std::nullopt,
+                                                    const std::optional<std::string>& val2 = std::nullopt,
+                                                    const std::optional<std::string>& val3 = std::nullopt,
+                                                    const std::optional<std::string>& val4 = std::nullopt,
+                                                    const std::optional<std::string>& val5 = std::nullopt);
+  static void OverrideLanguage(VantikLanguages language);
+  [[nodiscard]] static std::optional<VantikCrossPromoData> promoData();
+  [[nodiscard]] static bool crossPromoAvailable();
+
+  // For platforms whose push token arrives as the message GetFcmTokenFromIos:
+  // waits on the host object until it has come, then sends it as
+  // "fcm_token". The phone's start-up does not start it.
+  static void SendFcmTokenWhenDelivered();
+
   // Back to the state before Init, for a new run in the same process.
   static void ResetState();
 
@@ -110,6 +128,7 @@ class VantikManager final : public engine::Component {
   engine::Task<> StartupRoutine();
   engine::Task<> CheckIdfa();
   engine::Task<> SendEventAfterInitRoutine(std::string eventName, std::string context);
+  engine::Task<> SendFcmTokenRoutine();
   void StartSession();
 
   int _exceptionListener = 0;

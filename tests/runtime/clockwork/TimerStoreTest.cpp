@@ -8,6 +8,8 @@
 #include "engine/io/FileWriter.h"
 #include "support/Paths.h"
 
+#include <thread>
+
 using namespace Zelmor::Clockwork::Timers;
 using engine::DateTime;
 using engine::Seconds64;
@@ -138,6 +140,26 @@ TEST_F(TimerStore, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
   EXPECT_EQ(FileText(), before);
   manager.Save();  // the same bytes again: written, since the last write failed
   EXPECT_NE(FileText(), before);
+}
+
+TEST_F(TimerStore, ASlowDiskNeitherHidesTheLastSaveFromALoadNorBringsADeletedFileBack) {
+  // A slow disk: each save is still queued when the next step comes.
+  engine::File::SetFaultHook([](engine::FileStep step, const std::filesystem::path&) {
+    if (step == engine::FileStep::CreateTemporary) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return engine::File::Fault{};
+  });
+  {
+    TimerSaveManager manager;
+    TimerRepository repository(manager);
+    repository.Save(MakeTimer("TicketGeneratorTImer", 1'800'000'000, 1'800'001'800, TimerSettings::None));
+    TimerSaveManager next;  // the store read again while its save is on the way
+    EXPECT_EQ(next.Data().Jobs.size(), 1u);
+    repository.Save(MakeTimer("Level_Timer", 1'800'000'000, 1'800'000'120, TimerSettings::Pausable));
+    manager.Delete();
+  }
+  engine::FileWriter::Shared().Flush();
+  engine::File::SetFaultHook(nullptr);
+  EXPECT_FALSE(engine::File::Exists(dir / "timerSaveData.json"));
 }
 
 TEST_F(TimerStore, TimersSurviveABackgroundTripALostConnectionAndARestart) {
