@@ -583,6 +583,8 @@ void AudioSystem::Start(AudioSource& source, std::int64_t frame) {
   source._rate = clip->frequency() * double(source._effectivePitch);
   source._voice = v;
   if (v < 0) {
+    // Without an output nothing reads the samples while the source keeps time.
+    if (m.output == AudioOutput::Silent) clip->ReleaseSamples();
     Apply(source);
     return;
   }

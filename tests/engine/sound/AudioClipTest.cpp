@@ -260,4 +260,23 @@ TEST_F(OggOutput, AClipTheOutputHoldsWholeKeepsOnlyItsFile) {
   EXPECT_TRUE(blip->holdsSamples());
 }
 
+// Without an output nothing would read a played clip's samples.
+TEST(SilentOutput, AnOggClipPlayedKeepsOnlyItsFile) {
+  Engine quiet;
+  AudioSystem silent(quiet, {AudioOutput::Silent, false, {}});
+  auto pcm = Sine(440, Rate / 2, 2, Rate);
+  auto unheard = AudioClip::FromBytes(Ogg(pcm, 2, Rate), "unheard");
+  ASSERT_TRUE(unheard);
+  const std::vector<std::int16_t> decoded(unheard->pcm().begin(), unheard->pcm().end());
+  auto& object = SceneObject::Create("Unheard");
+  auto& mute = object.AddComponent<AudioSource>();
+  mute.playOnAwake = false;
+  mute.clip = unheard;
+  mute.Play();
+  quiet.Frame(Seconds{0});
+  EXPECT_TRUE(mute.isPlaying());
+  EXPECT_FALSE(unheard->holdsSamples());
+  EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), unheard->pcm().begin()));
+}
+
 }  // namespace
