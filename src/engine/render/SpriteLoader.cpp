@@ -31,6 +31,7 @@ void SpriteLoader::Register() {
         std::string error;
         auto picture = EncodedPicture::Decode({bytes.begin(), bytes.end()}, &error);
         if (!picture) throw std::runtime_error("cannot decode " + key.address + ": " + error);
+        if (key.subObject == BytesOnly) picture->DropPixels();
         return std::move(*picture);
       },
       [](EncodedPicture picture, const AssetKey&) {

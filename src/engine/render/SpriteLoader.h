@@ -16,6 +16,13 @@ class SpriteLoader {
   // Makes Assets::Load<Sprite> work; idempotent.
   static void Register();
 
+  // The sub-object that loads a picture as its file's bytes and opacity map
+  // alone: the worker that decodes it lets its pixels go, so that a topic
+  // preloaded whole never holds its pictures decoded at once. Such a
+  // picture is decoded again by Restore before it is shown.
+  //   Assets::Load(AssetReference<Sprite>{address, SpriteLoader::BytesOnly})
+  static constexpr const char* BytesOnly = "bytes";
+
   // Decodes again, on a worker, the pixels of a picture from a file that
   // let them go (Texture::NeedsDecoding), so that the frame that first draws
   // it does not decode it. Ends at once when nothing is needed, and never

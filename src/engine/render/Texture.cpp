@@ -19,7 +19,7 @@ Texture::Texture(EncodedPicture picture, TextureSettings settings)
     : _pixels(std::move(picture.pixels)),
       _encoded(std::move(picture.bytes)),
       _opacity(std::move(picture.opacity)),
-      _size(_pixels.size()),
+      _size(_pixels.empty() ? picture.size : _pixels.size()),
       _settings(settings) {}
 
 Texture::Texture(glm::ivec2 size, TextureSettings settings)
@@ -35,6 +35,7 @@ std::optional<EncodedPicture> EncodedPicture::Decode(std::vector<std::uint8_t> b
   if (!image) return std::nullopt;
   EncodedPicture picture{std::move(*image), std::move(bytes), {}};
   picture.opacity = OpacityMap(picture.pixels);
+  picture.size = picture.pixels.size();
   return picture;
 }
 

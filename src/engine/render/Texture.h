@@ -41,6 +41,11 @@ struct EncodedPicture {
   PixelImage pixels;
   std::vector<std::uint8_t> bytes;
   OpacityMap opacity;
+  glm::ivec2 size{0};  // the picture's, kept when its pixels go
+
+  // Lets the pixels go where they were decoded, so that a picture that is
+  // not about to be shown never holds them on the main thread.
+  void DropPixels() { pixels = PixelImage(); }
 
   // Nothing (and, when `error` is given, why) when the bytes do not decode.
   [[nodiscard]] static std::optional<EncodedPicture> Decode(std::vector<std::uint8_t> bytes,

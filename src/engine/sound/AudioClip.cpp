@@ -217,8 +217,26 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const std::byte> bytes
     decoded->pcm = DownmixToStereo(decoded->pcm, decoded->channels);
     decoded->channels = 2;
   }
-  return std::make_shared<AudioClip>(std::move(name), std::move(decoded->pcm), decoded->channels,
-                                     decoded->frequency);
+  const bool ogg = std::memcmp(bytes.data(), "OggS", 4) == 0;
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::move(decoded->pcm), decoded->channels,
+                                          decoded->frequency);
+  if (ogg) clip->_encoded = std::make_shared<const std::vector<std::byte>>(bytes.begin(), bytes.end());
+  return clip;
+}
+
+void AudioClip::ReleaseSamples() {
+  if (_encoded && _version == 1) _pcm.reset();
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+  if (_pcm) return *_pcm;
+  // The same decoder gives the same samples as the first time.
+  auto decoded = DecodeOgg(*_encoded, name);
+  auto pcm = decoded ? std::move(decoded->pcm) : std::vector<std::int16_t>();
+  if (decoded && decoded->channels > 2) pcm = DownmixToStereo(pcm, decoded->channels);
+  pcm.resize(static_cast<std::size_t>(_samples) * static_cast<std::size_t>(_channels));
+  _pcm = std::make_shared<std::vector<std::int16_t>>(std::move(pcm));
+  return *_pcm;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
@@ -234,7 +252,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   std::size_t start =
       static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
-  if (offsetSamples < 0 || start + data.size() > _pcm->size()) return false;
+  if (offsetSamples < 0 || start + data.size() > Samples().size()) return false;
   // Someone still reads the samples as they were: they keep them.
   if (_pcm.use_count() > 1) _pcm = std::make_shared<std::vector<std::int16_t>>(*_pcm);
   auto& pcm = *_pcm;
@@ -246,8 +264,8 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
   std::size_t start =
       static_cast<std::size_t>(std::max(offsetSamples, 0)) * static_cast<std::size_t>(_channels);
-  if (offsetSamples < 0 || start + data.size() > _pcm->size()) return false;
-  const auto& pcm = *_pcm;
+  const auto& pcm = Samples();
+  if (offsetSamples < 0 || start + data.size() > pcm.size()) return false;
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = pcm[start + i] / 32767.0f;
   return true;
 }

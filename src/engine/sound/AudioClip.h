@@ -41,18 +41,35 @@ class AudioClip {
   // Reads samples in -1..1 from frame `offsetSamples`; false past the end.
   bool GetData(std::span<float> data, int offsetSamples) const;
 
-  // The samples as stored, interleaved.
-  [[nodiscard]] std::span<const std::int16_t> pcm() const { return *_pcm; }
+  // The samples as stored, interleaved. Main thread only: a clip that let
+  // its samples go decodes them again here.
+  [[nodiscard]] std::span<const std::int16_t> pcm() const { return Samples(); }
   // The same samples, held: a later SetData writes a copy, so that another
   // thread can read these (an upload to the output) while the clip changes.
-  [[nodiscard]] std::shared_ptr<const std::vector<std::int16_t>> sharedPcm() const { return _pcm; }
+  [[nodiscard]] std::shared_ptr<const std::vector<std::int16_t>> sharedPcm() const {
+    Samples();
+    return _pcm;
+  }
   // Bumped by every SetData, so that uploaded copies know they are stale.
   [[nodiscard]] std::uint64_t version() const { return _version; }
+
+  // Lets a clip decoded from Ogg Vorbis, and never changed since, drop its
+  // samples and keep the file's bytes (a twentieth of the size): the output
+  // holds its own copy once it has the whole clip. Anything that reads the
+  // samples later (another output, GetData) decodes them again, to the same
+  // values. Nothing for any other clip.
+  void ReleaseSamples();
+  // False while a clip that let its samples go has not decoded them again.
+  [[nodiscard]] bool holdsSamples() const { return _pcm != nullptr; }
 
   AudioClip(std::string clipName, std::vector<std::int16_t> pcm, int channels, int frequency);
 
  private:
-  std::shared_ptr<std::vector<std::int16_t>> _pcm;
+  const std::vector<std::int16_t>& Samples() const;
+
+  mutable std::shared_ptr<std::vector<std::int16_t>> _pcm;
+  // An Ogg Vorbis clip's file, to decode the samples again from.
+  std::shared_ptr<const std::vector<std::byte>> _encoded;
   int _samples = 0;
   int _channels = 1;
   int _frequency = 44100;

@@ -209,7 +209,11 @@ struct AudioSystem::Impl {
     for (int c = 0; c < sides; ++c)
       UploadSide(entry.buffers[c], pcm, clip->channels(), c, 0, head, frequency);
     entry.buffers[1] = entry.buffers[sides - 1];
-    if (alGetError() != AL_NO_ERROR) Log::Error("The sound output refused clip '{}'", clip->name);
+    if (alGetError() != AL_NO_ERROR) {
+      Log::Error("The sound output refused clip '{}'", clip->name);
+    } else if (!split) {
+      clip->ReleaseSamples();  // the output holds them all
+    }
     if (!split) return &entry;
 
     entry.headSamples = head;
@@ -263,6 +267,9 @@ struct AudioSystem::Impl {
     }
     for (int i = 0; i < 2; ++i) alSourceQueueBuffers(voice.al[i], 1, &entry.tail[i]);
     voice.tailQueued = true;
+    // The output holds the whole clip; the worker that sent the tail holds
+    // the samples it read until it lets them go.
+    if (auto clip = entry.clip.lock()) clip->ReleaseSamples();
   }
 
   // Queues every tail that is ready, and waits for those whose head could
@@ -576,6 +583,8 @@ void AudioSystem::Start(AudioSource& source, std::int64_t frame) {
   source._rate = clip->frequency() * double(source._effectivePitch);
   source._voice = v;
   if (v < 0) {
+    // Without an output nothing reads the samples while the source keeps time.
+    if (m.output == AudioOutput::Silent) clip->ReleaseSamples();
     Apply(source);
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/task/Background.h"
 #include "engine/task/Scheduler.h"
 #include "engine/text/Unicode.h"
 #include "game/content/ClueCatalog.h"
@@ -31,6 +32,9 @@
 
 #include <algorithm>
 #include <regex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Quibbel::Core {
 namespace {
@@ -305,17 +309,19 @@ engine::Task<GameDataLoaderService::Picture> GameDataLoaderService::LoadSpriteFo
 }
 
 engine::Task<GameDataLoaderService::Picture> GameDataLoaderService::Load(std::string topic,
-                                                                         std::string recImg) {
+                                                                         std::string recImg, bool bytesOnly) {
   const std::string key = PictureKey(recImg);
   if (auto t = _spriteCache.find(topic); t != _spriteCache.end())
     if (auto p = t->second.find(key); p != t->second.end()) co_return p->second.picture;
   const auto token =
       _cancellationTokenSource ? _cancellationTokenSource->Token() : engine::CancellationToken{};
-  auto handle = engine::Assets::Load<engine::Sprite>(key);
+  auto handle =
+      bytesOnly
+          ? engine::Assets::Load(engine::AssetReference<engine::Sprite>{key, engine::SpriteLoader::BytesOnly})
+          : engine::Assets::Load<engine::Sprite>(key);
   try {
     auto picture = co_await handle.Completion(token);
-    StoreSprite(topic, key, picture, handle);
-    co_return picture;
+    co_return StoreSprite(topic, key, std::move(picture), std::move(handle));
   } catch (const std::exception& e) {
     engine::Log::Error("Failed to load sprite at '{}': {}", key, e.what());
     handle.Release();
@@ -323,15 +329,26 @@ engine::Task<GameDataLoaderService::Picture> GameDataLoaderService::Load(std::st
   }
 }
 
-void GameDataLoaderService::StoreSprite(const std::string& topic, const std::string& key, Picture picture,
-                                        engine::AssetHandle<engine::Sprite> handle) {
+GameDataLoaderService::Picture GameDataLoaderService::StoreSprite(
+    const std::string& topic, const std::string& key, Picture picture,
+    engine::AssetHandle<engine::Sprite> handle) {
   auto& pictures = _spriteCache[topic];
-  if (auto old = pictures.find(key); old != pictures.end()) old->second.handle.Release();
-  pictures[key] = CachedSprite{std::move(picture), std::move(handle)};
+  // A preload and a load to show can cross (they are different assets): one
+  // copy stays, the one that holds its pixels if either does.
+  if (auto old = pictures.find(key); old != pictures.end()) {
+    const auto& kept = old->second.picture;
+    if (!picture || (kept && (kept->texture()->decoded() || !picture->texture()->decoded()))) {
+      handle.Release();
+      return kept;
+    }
+    old->second.handle.Release();
+  }
+  pictures[key] = CachedSprite{picture, std::move(handle)};
+  return picture;
 }
 
 engine::Task<> GameDataLoaderService::Preload(std::string topic, std::string recImg, bool keepPixels) {
-  auto picture = co_await Load(topic, recImg);
+  auto picture = co_await Load(topic, recImg, !keepPixels);
   if (!picture || keepPixels) co_return;
   auto t = _spriteCache.find(topic);
   if (t == _spriteCache.end()) co_return;
@@ -434,6 +451,14 @@ engine::Task<> GameDataLoaderService::UnloadUnusedAssets() {
   // Released pictures are unloaded with their last hold, and C++ has no
   // collector to run: one frame lets the released textures go.
   co_await engine::NextFrame();
+#ifdef __GLIBC__
+  // What a level's pictures, stages and screens freed stays with the C
+  // library's heaps, scattered among live blocks, and the process would
+  // grow level after level: once the topics left behind are gone, a worker
+  // hands the free pages back (it takes the heaps' locks in turn, so the
+  // main thread never waits long for it).
+  engine::Workers().Submit([] { malloc_trim(0); });
+#endif
 }
 
 std::map<std::string, std::set<std::string>> GameDataLoaderService::CachedPictures() const {

@@ -161,15 +161,18 @@ class GameDataLoaderService : public engine::Injectable, public engine::IInitial
   engine::Task<> LoadLevelDataAsync(engine::CancellationToken token);
   engine::Task<std::shared_ptr<engine::TextAsset>> LoadText(
       const engine::AssetReference<engine::TextAsset>& reference, engine::CancellationToken token);
-  engine::Task<Picture> Load(std::string topic, std::string recImg);
+  // The cached picture, or one loaded into the cache; with `bytesOnly` a
+  // worker lets its pixels go once it has read its size and opacity.
+  engine::Task<Picture> Load(std::string topic, std::string recImg, bool bytesOnly = false);
   // Loads a picture into the cache. Unless `keepPixels`, or it was asked
-  // for meanwhile, it keeps only its file's bytes: the topics of the
-  // current and next level are loaded whole, and most of their pictures are
-  // never shown.
+  // for meanwhile, it keeps only its file's bytes, and its pixels are never
+  // held on the main thread: the topics of the current and next level are
+  // loaded whole, and most of their pictures are never shown.
   engine::Task<> Preload(std::string topic, std::string recImg, bool keepPixels = false);
   void ApplyLevelText(const std::string& text, bool remote);
-  void StoreSprite(const std::string& topic, const std::string& key, Picture picture,
-                   engine::AssetHandle<engine::Sprite> handle);
+  // The picture the cache holds for `key` after `picture` came in.
+  Picture StoreSprite(const std::string& topic, const std::string& key, Picture picture,
+                      engine::AssetHandle<engine::Sprite> handle);
 
   struct CachedSprite {
     Picture picture;

@@ -201,4 +201,82 @@ TEST(AudioClip, SetDataStaysInsideTheClip) {
   EXPECT_EQ(AudioClip::Create("none", 0, 1, 8000), nullptr);
 }
 
+struct OggOutput : LoopbackTest {
+  // Every sample heard from frame 0 on that differs from the clip's own by
+  // more than the dither.
+  static int Misplaced(const std::vector<std::int16_t>& heard, const AudioClip& clip) {
+    auto pcm = clip.pcm();
+    int wrong = 0;
+    for (std::size_t k = 256; k < heard.size() && k < pcm.size(); ++k)
+      wrong += std::abs(heard[k] - pcm[k]) > 4;
+    return wrong;
+  }
+};
+
+// Once the output holds a clip decoded from Ogg Vorbis whole, the clip keeps
+// only the file; whatever reads its samples again, or another output that
+// needs them, gets the same samples decoded anew.
+TEST_F(OggOutput, AClipTheOutputHoldsWholeKeepsOnlyItsFile) {
+  auto shortPcm = Sine(440, Rate / 2, 2, Rate);
+  auto blip = AudioClip::FromBytes(Ogg(shortPcm, 2, Rate), "blip");
+  ASSERT_TRUE(blip);
+  const std::vector<std::int16_t> decoded(blip->pcm().begin(), blip->pcm().end());
+  auto& first = Source(blip, {}, false);
+  first.Play();
+  app.Frame(Seconds{0});
+  EXPECT_FALSE(blip->holdsSamples());
+  std::vector<float> back(decoded.size());
+  ASSERT_TRUE(blip->GetData(back, 0));
+  for (std::size_t i = 0; i < decoded.size(); i += 97) ASSERT_NEAR(back[i], decoded[i] / 32767.0f, 1e-6);
+
+  // A loop longer than the part the output starts from, through its seam.
+  auto music = AudioClip::FromBytes(Ogg(Sine(330, 6 * Rate, 2, Rate), 2, Rate), "music");
+  ASSERT_TRUE(music);
+  first.Stop();
+  auto& loop = Source(music, {}, true);
+  loop.Play();
+  app.Frame(Seconds{0});
+  std::vector<std::int16_t> heard;
+  for (int frame = 0; frame < 7 * 60; ++frame) {
+    auto part = audio.Render(Rate / 60);
+    heard.insert(heard.end(), part.begin(), part.end());
+    app.Frame(Seconds{0});
+  }
+  EXPECT_FALSE(music->holdsSamples());
+  EXPECT_EQ(Misplaced(heard, *music), 0);
+
+  // A reopened output uploads it again from the file.
+  loop.Stop();
+  ASSERT_TRUE(audio.Reset(audio.GetConfiguration()));
+  auto& again = Source(music, {}, false);
+  again.Play();
+  app.Frame(Seconds{0});
+  EXPECT_EQ(Misplaced(audio.Render(Rate), *music), 0);
+
+  // A clip changed by code keeps its samples.
+  std::vector<float> quiet(8, 0.0f);
+  ASSERT_TRUE(blip->SetData(quiet, 0));
+  blip->ReleaseSamples();
+  EXPECT_TRUE(blip->holdsSamples());
+}
+
+// Without an output nothing would read a played clip's samples.
+TEST(SilentOutput, AnOggClipPlayedKeepsOnlyItsFile) {
+  Engine quiet;
+  AudioSystem silent(quiet, {AudioOutput::Silent, false, {}});
+  auto pcm = Sine(440, Rate / 2, 2, Rate);
+  auto unheard = AudioClip::FromBytes(Ogg(pcm, 2, Rate), "unheard");
+  ASSERT_TRUE(unheard);
+  const std::vector<std::int16_t> decoded(unheard->pcm().begin(), unheard->pcm().end());
+  auto& object = SceneObject::Create("Unheard");
+  auto& mute = object.AddComponent<AudioSource>();
+  mute.playOnAwake = false;
+  mute.clip = unheard;
+  mute.Play();
+  quiet.Frame(Seconds{0});
+  EXPECT_TRUE(mute.isPlaying());
+  EXPECT_FALSE(unheard->holdsSamples());
+  EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), unheard->pcm().begin()));
+}
+
 }  // namespace
