@@ -60,7 +60,10 @@ void ManagerInstaller::BuildRootScene(engine::Scene& /*scene*/, SceneContext& co
 void ManagerInstaller::UseWholeGame(app::Application& application) {
   application.rootScene = BuildRootScene;
   application.loadRootScene = false;
-  application.bootScreen = [] { Quibbel::Scenes::LoadingScreenLayout::Build(app::BootScene::RootName); };
+  application.bootScreen = [] {
+    Quibbel::Scenes::RootLayout::PrepareShapes();
+    Quibbel::Scenes::LoadingScreenLayout::Build(app::BootScene::RootName);
+  };
 }
 
 }  // namespace Quibbel::Core::Installers

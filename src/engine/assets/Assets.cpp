@@ -17,6 +17,18 @@ std::mutex g_mutex;
 std::filesystem::path g_root;
 std::unordered_map<std::type_index, Assets::ErasedLoader> g_loaders;
 
+// The asset folder does not change while the game runs, so each address is
+// resolved once: following its symlinks costs a system call per folder on
+// the way, and a stage's set-up looks up a hundred pictures. A new root
+// forgets them. Guarded by g_mutex.
+struct Resolved {
+  std::optional<std::filesystem::path> file;
+  std::string problem;  // why there is none
+};
+std::unordered_map<std::string, Resolved> g_resolved;
+// Files that a loader maps an address's file to, and whether they are inside the root.
+std::unordered_map<std::string, bool> g_mappedInside;
+
 std::filesystem::path DefaultRoot() {
   std::error_code ec;
   auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -24,12 +36,36 @@ std::filesystem::path DefaultRoot() {
   return program.parent_path() / "assets";
 }
 
-// A path in `root` after every symlink is followed, or nothing when it is outside.
+// Folders after every symlink is followed, by the path that names them:
+// the pictures of a topic share one. Guarded by g_mutex.
+std::unordered_map<std::string, std::filesystem::path> g_realFolders;
+
+std::filesystem::path RealFolder(const std::filesystem::path& folder, std::error_code& ec) {
+  {
+    std::lock_guard lock(g_mutex);
+    if (auto it = g_realFolders.find(folder.native()); it != g_realFolders.end()) return it->second;
+  }
+  auto real = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) return {};
+  std::lock_guard lock(g_mutex);
+  g_realFolders.emplace(folder.native(), real);
+  return real;
+}
+
+// Whether `path` lies in `root` once every symlink is followed. The file's
+// own name is looked at; its folders are followed once for a root.
 bool Inside(const std::filesystem::path& root, const std::filesystem::path& path) {
   std::error_code ec;
-  auto realRoot = std::filesystem::weakly_canonical(root, ec);
+  auto realRoot = RealFolder(root, ec);
   if (ec) return false;
-  auto realPath = std::filesystem::weakly_canonical(path, ec);
+  std::filesystem::path realPath;
+  if (path.has_filename() && path.has_parent_path() &&
+      !std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+    ec.clear();  // a missing file is no symlink
+    realPath = RealFolder(path.parent_path(), ec) / path.filename();
+  } else {
+    realPath = std::filesystem::weakly_canonical(path, ec);
+  }
   if (ec) return false;
   auto r = realRoot.begin(), p = realPath.begin();
   for (; r != realRoot.end(); ++r, ++p) {
@@ -139,6 +175,9 @@ void ReleaseHold(AssetHold& hold) {
 void Assets::SetRoot(const std::filesystem::path& root) {
   std::lock_guard lock(g_mutex);
   g_root = std::filesystem::absolute(root).lexically_normal();
+  g_resolved.clear();
+  g_mappedInside.clear();
+  g_realFolders.clear();
 }
 
 std::filesystem::path Assets::Root() {
@@ -147,10 +186,11 @@ std::filesystem::path Assets::Root() {
   return g_root;
 }
 
-std::optional<std::filesystem::path> Assets::Locate(std::string_view address, std::string* problem) {
-  auto refuse = [&](std::string why) -> std::optional<std::filesystem::path> {
-    if (problem) *problem = std::move(why) + ": '" + std::string(address) + "'";
-    return std::nullopt;
+namespace {
+
+Resolved Resolve(std::string_view address) {
+  auto refuse = [&](std::string why) {
+    return Resolved{std::nullopt, std::move(why) + ": '" + std::string(address) + "'"};
   };
   std::string_view relative = address;
   if (relative.starts_with("Assets/")) relative.remove_prefix(7);
@@ -166,10 +206,28 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view address, st
       return refuse("an address may not climb or skip folders");
     start = end + 1;
   }
-  auto root = Root();
+  auto root = Assets::Root();
   auto path = root / std::filesystem::path(relative);
   if (!Inside(root, path)) return refuse("the address leads out of the asset folder");
-  return path;
+  return {path, {}};
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Assets::Locate(std::string_view address, std::string* problem) {
+  {
+    std::lock_guard lock(g_mutex);
+    if (auto it = g_resolved.find(std::string(address)); it != g_resolved.end()) {
+      if (!it->second.file && problem) *problem = it->second.problem;
+      return it->second.file;
+    }
+  }
+  auto resolved = Resolve(address);
+  if (!resolved.file && problem) *problem = resolved.problem;
+  auto file = resolved.file;
+  std::lock_guard lock(g_mutex);
+  g_resolved.emplace(std::string(address), std::move(resolved));
+  return file;
 }
 
 void Assets::Register(std::type_index type, ErasedLoader loader) {
@@ -208,7 +266,17 @@ std::shared_ptr<detail::AssetHold> Assets::Acquire(std::type_index type, std::st
   auto file = Locate(entry->address, &problem);
   if (file && loader.locate) {
     file = loader.locate(*file);
-    if (!Inside(Root(), *file)) {
+    std::optional<bool> known;
+    {
+      std::lock_guard lock(g_mutex);
+      if (auto it = g_mappedInside.find(file->native()); it != g_mappedInside.end()) known = it->second;
+    }
+    if (!known) {
+      known = Inside(Root(), *file);
+      std::lock_guard lock(g_mutex);
+      g_mappedInside.emplace(file->native(), *known);
+    }
+    if (!*known) {
       file.reset();
       problem = "the address leads out of the asset folder: '" + entry->address + "'";
     }

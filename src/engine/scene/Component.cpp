@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TreeStamp.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ int detail::ComponentTypeIndex(const std::type_info& type) {
 }
 
 Component::~Component() {
+  TreeStamp::Changed();  // an object goes with its components, its transform last
   CancelRoutines();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TreeStamp.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ SceneObject& SceneObject::Create(std::string objectName, Transform* parent, bool
     parent->_children.push_back(object._transform);
   }
   object._wasActiveInHierarchy = object.activeInHierarchy();
+  TreeStamp::Changed();
   Redraw::Request();
   return object;
 }
@@ -72,6 +74,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   c._owner = this;
   c.TypeIndex();  // while it is whole
   _components.push_back(std::move(component));
+  TreeStamp::Changed();
   auto& engine = Engine::Current();
   if (engine.Building()) {
     engine.Defer(c);
@@ -90,12 +93,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void SceneObject::RemoveComponent(Component* component) {
   std::erase_if(_components, [component](const auto& c) { return c.get() == component; });
+  TreeStamp::Changed();
 }
 
 void SceneObject::SetActive(bool active) {
   if (_active == active) return;
   bool was = activeInHierarchy();
   _active = active;
+  TreeStamp::Changed();
   bool now = activeInHierarchy();
   if (was && !now) Deactivate();
   if (!was && now) Activate();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Redraw.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TreeStamp.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -40,6 +41,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
+  TreeStamp::Changed();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -62,6 +64,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  TreeStamp::Changed();
   MarkChanged();
 }
 

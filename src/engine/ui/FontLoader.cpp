@@ -8,8 +8,6 @@
 namespace engine::ui {
 namespace {
 
-using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
-
 int FaceIndex(const AssetKey& key) {
   if (key.subObject.empty()) return 0;
   int index = -1;
@@ -25,18 +23,20 @@ int FaceIndex(const AssetKey& key) {
 void FontLoader::Register() {
   static std::once_flag once;
   std::call_once(once, [] {
-    Assets::RegisterLoader<FontAsset, FontBytes>(
-        [](std::string bytes, const AssetKey&) {
-          return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
-        },
-        [](FontBytes bytes, const AssetKey& key) {
+    // The face is opened on the worker (it parses the file's tables, long
+    // for a large collection) and used on the main thread alone.
+    Assets::RegisterLoader<FontAsset, std::shared_ptr<FontAsset>>(
+        [](std::string bytes, const AssetKey& key) {
           std::string name = key.subObject.empty() ? key.address : key.address + "[" + key.subObject + "]";
-          auto face = FontFace::FromMemory(std::move(bytes), FaceIndex(key), name);
+          auto face = FontFace::FromMemory(
+              std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), FaceIndex(key),
+              name);
           if (!face) throw AssetLoadError("no font face in '" + name + "'");
           auto font = std::make_shared<FontAsset>(name);
           font->AddFace(std::move(face));
           return font;
-        });
+        },
+        [](std::shared_ptr<FontAsset> font, const AssetKey&) { return font; });
   });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Redraw.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TreeStamp.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontLoader.h"
@@ -101,29 +102,55 @@ void WalkWith(Walker walker) {
 // elements children first, controllers parents first (an object's self
 // controllers before its others). Only active objects, and enabled
 // components, take part.
+// What takes part in a canvas's layout, found by walking its tree: every
+// layout controller and element on an object that is switched on, whether
+// or not the component is (that is looked at in each rebuild). Controllers
+// in the order they lay out (an object's self-sizing ones ahead of its
+// others, parents before children), elements children first. The tree is
+// walked again only once it has changed (TreeStamp), which a
+// canvas that animates, with nothing added or switched, never does.
 struct LayoutParts {
-  std::vector<ILayoutElement*> elements;
-  std::vector<ILayoutController*> controllers;
+  SceneObject* root = nullptr;
+  std::uint64_t stamp = 0;
+  std::vector<std::pair<Component*, ILayoutElement*>> elements;
+  std::vector<std::pair<Component*, ILayoutController*>> controllers;
 
   void Collect(SceneObject& object) {
     if (!object.activeSelf()) return;
     std::size_t selves = controllers.size();
     for (auto& c : object.components()) {
-      if (!c->enabled() || c->IsDestroying()) continue;
       auto* controller = ComponentCast<ILayoutController>(c.get());
       if (!controller) continue;
       if (ComponentCast<ILayoutSelfController>(c.get()))
-        controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selves++), controller);
+        controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selves++),
+                           {c.get(), controller});
       else
-        controllers.push_back(controller);
+        controllers.emplace_back(c.get(), controller);
     }
     for (auto* child : object.transform().children()) Collect(child->Owner());
     for (auto& c : object.components())
-      if (auto* element = ComponentCast<ILayoutElement>(c.get());
-          element && c->enabled() && !c->IsDestroying())
-        elements.push_back(element);
+      if (auto* element = ComponentCast<ILayoutElement>(c.get())) elements.emplace_back(c.get(), element);
   }
 };
+
+// The parts of each root canvas last laid out.
+std::vector<LayoutParts> g_layoutParts;
+
+const LayoutParts& PartsOf(SceneObject& root) {
+  const auto stamp = TreeStamp::Now();
+  if (!g_layoutParts.empty() && g_layoutParts.front().stamp != stamp) g_layoutParts.clear();
+  for (auto& parts : g_layoutParts)
+    if (parts.root == &root) return parts;
+  auto& parts = g_layoutParts.emplace_back();
+  parts.root = &root;
+  parts.stamp = stamp;
+  parts.Collect(root);
+  return parts;
+}
+
+bool TakesPart(const Component& c) {
+  return c.enabled() && !c.IsDestroying();
+}
 
 }  // namespace
 
@@ -216,12 +243,19 @@ void UiSystem::UpdateCanvases() {
 void UiSystem::RebuildLayout(SceneObject& root) {
   // Layout runs no code of the game's and changes no tree, objects or
   // components, so what takes part is found once for its four passes.
-  LayoutParts parts;
-  parts.Collect(root);
-  for (auto* e : parts.elements) e->CalculateLayoutInputHorizontal();
-  for (auto* c : parts.controllers) c->SetLayoutHorizontal();
-  for (auto* e : parts.elements) e->CalculateLayoutInputVertical();
-  for (auto* c : parts.controllers) c->SetLayoutVertical();
+  const auto& parts = PartsOf(root);
+  std::vector<ILayoutElement*> elements;
+  std::vector<ILayoutController*> controllers;
+  elements.reserve(parts.elements.size());
+  controllers.reserve(parts.controllers.size());
+  for (auto [c, e] : parts.elements)
+    if (TakesPart(*c)) elements.push_back(e);
+  for (auto [c, controller] : parts.controllers)
+    if (TakesPart(*c)) controllers.push_back(controller);
+  for (auto* e : elements) e->CalculateLayoutInputHorizontal();
+  for (auto* c : controllers) c->SetLayoutHorizontal();
+  for (auto* e : elements) e->CalculateLayoutInputVertical();
+  for (auto* c : controllers) c->SetLayoutVertical();
 }
 
 void UiSystem::MarkLayoutDirty() {

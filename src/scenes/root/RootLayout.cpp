@@ -24,6 +24,7 @@
 #include "scenes/popups/RefillTicketsPopUpLayout.h"
 #include "scenes/settings/SettingsLayout.h"
 #include "scenes/theme/ThemeFonts.h"
+#include "scenes/theme/ThemeSprites.h"
 #include "screens/background/BackgroundManager.h"
 #include "screens/level_select/LevelMenu.h"
 #include "screens/play/GameMenu.h"
@@ -72,6 +73,16 @@ const engine::Template& RootLayout::FlyContainerTemplate() {
                                          return object;
                                        }};
   return holder;
+}
+
+void RootLayout::PrepareShapes() {
+  // The corners (canvas units) of the rounded shapes and shadows of the
+  // screens, the popups and the testers' panel; the largest cost the most.
+  // One left out is made when it is asked for.
+  static constexpr float Rounded[] = {11, 6,  40, 33, 56, 52, 66, 44, 26.5f, 60, 30,
+                                      62, 10, 50, 42, 9,  48, 46, 70, 24,    14};
+  static constexpr float Shadows[] = {40, 56, 62, 50, 42, 24};
+  ThemeSprites::Prepare(Rounded, Shadows);
 }
 
 RootLayout::Built RootLayout::Build() {

@@ -44,6 +44,10 @@ class RootLayout {
 
   // Root objects of the active scene.
   static Built Build();
+  // Starts making the shapes that Build's screens are drawn with on
+  // workers, so that Build, later, finds them made: called as the loading
+  // screen comes up.
+  static void PrepareShapes();
 
   // What the flying rewards are made of: a coin or ticket picture, and the
   // canvas that carries a run of them.

@@ -2,12 +2,16 @@
 
 #include "engine/render/PixelImage.h"
 #include "engine/render/Texture.h"
+#include "engine/task/Background.h"
 
 #include <glm/glm.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +31,21 @@ struct Cache {
 Cache& Shapes() {
   static Cache cache;
   return cache;
+}
+
+// Rounded shapes' pixels made ahead on a worker, by (radius, blur) in
+// pixels, until a sprite takes them. Guarded by their mutex; the sprites
+// themselves are the main thread's.
+struct Prepared {
+  std::mutex mutex;
+  std::map<std::pair<int, int>, engine::PixelImage> images;
+  std::set<std::pair<int, int>> made;  // made here first: a worker's copy is not kept
+  std::uint64_t generation = 0;        // Clear() starts a new one
+};
+
+Prepared& Ahead() {
+  static Prepared prepared;
+  return prepared;
 }
 
 // Rounds half away from zero, as std::lround does, without the library call:
@@ -78,15 +97,37 @@ engine::PixelImage RoundedCoverage(int size, float radius, float blur) {
   });
 }
 
+// The shape's size and corner in pixels for a corner and blur in canvas units.
+std::pair<int, int> RoundedKey(float radiusUnits, float blurUnits) {
+  return {std::max(1, static_cast<int>(std::lround(radiusUnits * PixelsPerUnit))),
+          static_cast<int>(std::lround(blurUnits * PixelsPerUnit))};
+}
+
+engine::PixelImage RoundedImage(std::pair<int, int> key) {
+  auto [radius, blur] = key;
+  return RoundedCoverage((radius + blur + 2) * 2, static_cast<float>(radius), static_cast<float>(blur));
+}
+
 std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits) {
-  int radius = std::max(1, static_cast<int>(std::lround(radiusUnits * PixelsPerUnit)));
-  int blur = static_cast<int>(std::lround(blurUnits * PixelsPerUnit));
-  auto& slot = Shapes().rounded[{radius, blur}];
+  auto key = RoundedKey(radiusUnits, blurUnits);
+  auto [radius, blur] = key;
+  auto& slot = Shapes().rounded[key];
   if (slot) return slot;
-  int size = (radius + blur + 2) * 2;
-  auto texture = std::make_shared<engine::Texture>(
-      RoundedCoverage(size, static_cast<float>(radius), static_cast<float>(blur)),
-      engine::TextureSettings{engine::TextureFilter::Bilinear});
+  std::optional<engine::PixelImage> image;
+  {
+    auto& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    if (auto it = ahead.images.find(key); it != ahead.images.end()) {
+      image = std::move(it->second);
+      ahead.images.erase(it);
+    } else {
+      ahead.made.insert(key);
+    }
+  }
+  // Not made ahead, or not yet: made here, the same pixels.
+  if (!image) image = RoundedImage(key);
+  auto texture = std::make_shared<engine::Texture>(std::move(*image),
+                                                   engine::TextureSettings{engine::TextureFilter::Bilinear});
   float border = static_cast<float>(radius + blur + 2);
   slot = engine::Sprite::Create(std::move(texture), {border, border, border, border}, 100 * PixelsPerUnit);
   return slot;
@@ -140,8 +181,35 @@ std::shared_ptr<engine::Sprite> ThemeSprites::Ring(float thickness) {
   return ring;
 }
 
+void ThemeSprites::Prepare(std::span<const float> rounded, std::span<const float> shadows) {
+  std::vector<std::pair<int, int>> keys;
+  for (float radius : rounded) keys.push_back(RoundedKey(radius, 0));
+  for (float radius : shadows) keys.push_back(RoundedKey(radius, radius));
+  std::uint64_t generation = 0;
+  {
+    auto& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    generation = ahead.generation;
+  }
+  for (auto key : keys) {
+    if (Shapes().rounded.contains(key)) continue;
+    engine::Workers().Submit([key, generation] {
+      auto image = RoundedImage(key);
+      auto& ahead = Ahead();
+      std::lock_guard lock(ahead.mutex);
+      if (ahead.generation == generation && !ahead.made.contains(key))
+        ahead.images.try_emplace(key, std::move(image));
+    });
+  }
+}
+
 void ThemeSprites::Clear() {
   Shapes() = {};
+  auto& ahead = Ahead();
+  std::lock_guard lock(ahead.mutex);
+  ahead.images.clear();
+  ahead.made.clear();
+  ++ahead.generation;
 }
 
 }  // namespace Quibbel::Scenes

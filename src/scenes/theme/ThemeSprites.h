@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 
 #include <memory>
+#include <span>
 
 namespace Quibbel::Scenes {
 
@@ -20,6 +21,11 @@ class ThemeSprites {
   [[nodiscard]] static std::shared_ptr<engine::Sprite> Glow();
   // A ring: a disc with its middle cut out, `thickness` a share of the radius.
   [[nodiscard]] static std::shared_ptr<engine::Sprite> Ring(float thickness = 0.18f);
+  // Starts making the pixels of rounded rectangles (corners in canvas
+  // units) and of shadows on workers, so that the screens built later find
+  // them made. What is asked for before they are ready is made at once, the
+  // same; what is never asked for is kept until Clear().
+  static void Prepare(std::span<const float> rounded, std::span<const float> shadows);
   // Forgets the shapes (their textures go once nothing draws them).
   static void Clear();
 };

@@ -138,6 +138,10 @@ void ClueImage::SetSprite(Picture picture) {
 }
 
 void ClueImage::OnDestroy() {
+  Retire();
+}
+
+void ClueImage::Retire(engine::Seconds messagesAfter) {
   if (auto* i = image.Get()) i->SetSprite(nullptr);
   if (auto* bg = background.Get()) {
     bg->SetSprite(nullptr);
@@ -146,7 +150,7 @@ void ClueImage::OnDestroy() {
   if (auto* badge = zoom.Get()) Tween::Kill(badge->transform());
   // Messages lent to the popup layer go with their tile.
   for (auto& lifted : _lifted)
-    if (auto* popup = lifted.popup.Get()) engine::Destroy(popup->Owner());
+    if (auto* popup = lifted.popup.Get()) engine::Destroy(popup->Owner(), messagesAfter);
   _click.Reset();
 }
 

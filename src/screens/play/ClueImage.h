@@ -69,6 +69,11 @@ class ClueImage : public engine::Component {
   void DisableButton(bool permanent);
   void EnableButton();
   void SetSprite(Picture picture);
+  // Lets go of what the tile shows and animates, as its destruction does:
+  // for a tile put out of sight whose objects are freed later. Its messages
+  // on the popup layer go `messagesAfter` from now (a tile destroyed in this
+  // frame takes them with it in the next).
+  void Retire(engine::Seconds messagesAfter = engine::Seconds{0});
 
   [[nodiscard]] bool Answered() const { return _permanent; }
   // Whether a tap or an accepted zoom would answer now.

@@ -140,11 +140,18 @@ void ClueManager::DestroyBoard() {
       engine::Destroy(r->Owner());
     }
   _activeClues.clear();
+  // A board's tiles are hundreds of objects, and the next board is built in
+  // the same frame: the tiles go out of sight at once and are freed a few
+  // at a time over the next frames.
+  constexpr int TilesPerFrame = 3;
+  constexpr engine::Seconds Frame{1.0 / 60};
+  int freed = 0;
   for (auto& tile : _activeImageClues)
     if (auto* t = tile.Get()) {
       Tween::Kill(t->transform());
+      t->Retire(Frame);
       t->Owner().SetActive(false);
-      engine::Destroy(t->Owner());
+      engine::Destroy(t->Owner(), Frame * static_cast<double>(freed++ / TilesPerFrame));
     }
   _activeImageClues.clear();
 }

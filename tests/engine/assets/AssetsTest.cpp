@@ -219,6 +219,21 @@ TEST_F(AssetsTest, AddressesNeverLeaveTheAssetFolder) {
   }
   EXPECT_EQ(Assets::Locate("ArtLink/Images/cats/tabby.webp"), root / "ArtLink/Images/cats/tabby.webp")
       << "a link that stays inside is fine";
+  // A file that is itself a link out, in a folder already followed.
+  std::filesystem::create_symlink(outside / "key.txt", root / "Art" / "Images" / "cats" / "leak.webp");
+  for (int i = 0; i < 2; ++i) {
+    std::string problem;
+    EXPECT_FALSE(Assets::Locate("Art/Images/cats/leak.webp", &problem)) << "asked again: " << i;
+    EXPECT_FALSE(problem.empty());
+  }
+  // Another root is resolved afresh: the same address there is refused.
+  auto other = root.parent_path() / "other";
+  std::filesystem::create_directories(other / "Art" / "Images");
+  std::filesystem::create_directory_symlink(outside, other / "Art" / "Images" / "cats");
+  Assets::SetRoot(other);
+  EXPECT_FALSE(Assets::Locate("Art/Images/cats/tabby.webp"));
+  Assets::SetRoot(root);
+  EXPECT_EQ(Assets::Locate("Art/Images/cats/tabby.webp"), root / "Art/Images/cats/tabby.webp");
   EXPECT_EQ(Assets::InFlight(), 0);
 }
 

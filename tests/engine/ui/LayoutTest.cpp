@@ -131,3 +131,48 @@ TEST_F(UiLayout, AnImageAsksForItsSpritesSize) {
 }
 
 }  // namespace
+
+TEST_F(UiLayout, AColumnFollowsEveryChangeOfItsRows) {
+  auto& list = Rect("List", {0, 0}, {400, 1000});
+  auto& column = list.Owner().AddComponent<VerticalLayoutGroup>();
+  column.childForceExpandHeight = false;
+  auto rows = Children(list, 3);
+  for (auto* row : rows) row->Owner().AddComponent<LayoutElement>().SetPreferredHeight(50);
+  auto& elsewhere = Rect("Elsewhere", {0, 0}, {400, 400});
+  RunFrames();
+  auto tops = [&](std::vector<RectTransform*> expected) {
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_FLOAT_EQ(Box(*expected[i]).y, 50.0f * static_cast<float>(i)) << expected[i]->Owner().name;
+  };
+  tops({rows[0], rows[1], rows[2]});
+
+  // Each change to the tree is laid out in the frame that follows it: a row
+  // added (a column of its own, as high as what it holds), one switched
+  // off, the order changed, one taken elsewhere, one destroyed, and the
+  // group itself switched off and on.
+  auto& added = Rect("Added", {0, 0}, {50, 50}, &list);
+  auto& inner = added.Owner().AddComponent<VerticalLayoutGroup>();
+  inner.childForceExpandHeight = false;
+  Rect("Held", {0, 0}, {50, 10}, &added).Owner().AddComponent<LayoutElement>().SetPreferredHeight(50);
+  RunFrames();
+  tops({rows[0], rows[1], rows[2], &added});
+  EXPECT_FLOAT_EQ(added.rect().height(), 50);
+  rows[1]->Owner().SetActive(false);
+  RunFrames();
+  tops({rows[0], rows[2], &added});
+  added.SetSiblingIndex(0);
+  RunFrames();
+  tops({&added, rows[0], rows[2]});
+  rows[0]->SetParent(&elsewhere, false);
+  RunFrames();
+  tops({&added, rows[2]});
+  Destroy(added.Owner());
+  RunFrames(2);  // gone at the end of the first
+  tops({rows[2]});
+  rows[1]->Owner().SetActive(true);
+  column.SetEnabled(false);
+  RunFrames();
+  column.SetEnabled(true);
+  RunFrames();
+  tops({rows[1], rows[2]});
+}

@@ -5,6 +5,7 @@
 #include "engine/text/FontAsset.h"
 
 #include <map>
+#include <mutex>
 
 namespace Quibbel::Localization::Font {
 namespace {
@@ -37,25 +38,17 @@ FaceKey KeyOf(const engine::Json& entry) {
   return key;
 }
 
-}  // namespace
+// The table read and every face it names opened, on a worker: opening a
+// face parses its tables, which for the CJK collections takes milliseconds.
+// The faces are handed to the main thread whole and used only there.
+struct FontTable {
+  bool listed = false;  // the table has a list of languages
+  std::vector<LanguageFont> fonts;
+};
 
-engine::Task<std::vector<LanguageFont>> LanguageFontLoader::Load(std::string tableAddress) {
+// The records of `table`; the faces that cannot be opened are logged.
+std::vector<LanguageFont> ReadTable(const engine::Json& table) {
   std::vector<LanguageFont> out;
-  engine::Json table;
-  try {
-    auto handle = engine::Assets::Load<engine::TextAsset>(tableAddress);
-    auto text = co_await handle.Completion();
-    table = engine::JsonReader::Parse(text->text);
-    handle.Release();
-  } catch (const std::exception& e) {
-    engine::Log::Error("[FontChanger] No font table at {}: {}", tableAddress, e.what());
-    co_return out;
-  }
-  if (!table.contains("languages") || !table["languages"].is_array()) {
-    engine::Log::Error("[FontChanger] {} lists no languages", tableAddress);
-    co_return out;
-  }
-
   // Every face once, loaded together.
   std::map<FaceKey, std::shared_ptr<const engine::FontAsset>> faces;
   for (const auto& language : table["languages"]) {
@@ -141,7 +134,30 @@ engine::Task<std::vector<LanguageFont>> LanguageFontLoader::Load(std::string tab
       if (std::none_of(out.begin(), out.end(), [code](const LanguageFont& e) { return e.Code == code; }))
         out.push_back({code, copy.Record});
   }
-  co_return out;
+  return out;
+}
+
+}  // namespace
+
+engine::Task<std::vector<LanguageFont>> LanguageFontLoader::Load(std::string tableAddress) {
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    engine::Assets::RegisterLoader<FontTable>([](std::string bytes, const engine::AssetKey&) {
+      auto table = engine::JsonReader::Parse(bytes);
+      if (!table.contains("languages") || !table["languages"].is_array()) return FontTable{};
+      return FontTable{true, ReadTable(table)};
+    });
+  });
+  auto handle = engine::Assets::Load<FontTable>(tableAddress);
+  std::shared_ptr<FontTable> table;
+  try {
+    table = co_await handle.Completion();
+  } catch (const std::exception& e) {
+    engine::Log::Error("[FontChanger] No font table at {}: {}", tableAddress, e.what());
+  }
+  handle.Release();
+  if (table && !table->listed) engine::Log::Error("[FontChanger] {} lists no languages", tableAddress);
+  co_return table ? std::move(table->fonts) : std::vector<LanguageFont>{};
 }
 
 }  // namespace Quibbel::Localization::Font
