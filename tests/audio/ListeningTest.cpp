@@ -39,7 +39,7 @@ TEST_F(Listening, HalfVolumeIsSixDecibelsDown) {
 
 TEST_F(Listening, SoundVolumeZeroSilencesEffectsAndLeavesMusic) {
   music->_finalMusicVol = 0.5f;
-  music->_ClipMap["calm"] = Tone(300, 2);
+  music->_clipMap["calm"] = Tone(300, 2);
   (void)root->Playback()->Play2D(Loop("chime", Tone(1000, 1), sfxGroup));
   root->MusicPlayer()->ApplyMusic("calm", 0.1s, 0.1s);
   Run(0.5);

@@ -140,7 +140,7 @@ TEST_F(Modules, MusicStatesAndLayers) {
 }
 
 TEST_F(Modules, AmbienceBedsCrossfadeAndPauseTheOldOne) {
-  beds->_ClipMap = {{"wind", Tone(300, 3)}, {"rain", Tone(500, 3)}};
+  beds->_clipMap = {{"wind", Tone(300, 3)}, {"rain", Tone(500, 3)}};
   beds->_finalAmbientVol = 0.5f;
   auto& player = *root->AmbienceSourcePlayer();
   player.ApplyAmbience("wind", 0.2s, 0.2s);
@@ -155,14 +155,14 @@ TEST_F(Modules, AmbienceBedsCrossfadeAndPauseTheOldOne) {
   player.ApplyAmbience("rain", 0.2s, 0.2s);  // the same key: a second copy on the other bed
   Run(0.5);
   EXPECT_EQ(beds->Beds().Active(), wind);
-  EXPECT_EQ(wind->clip, beds->_ClipMap["rain"]);
+  EXPECT_EQ(wind->clip, beds->_clipMap["rain"]);
 }
 
 // A pause and a resume that resets the output keep the paused bed's place
 // for its own clip; a later crossfade that gives the bed another clip starts
 // that clip from its beginning.
 TEST_F(Modules, ABedGivenANewClipAfterAResetStartsItFromTheBeginning) {
-  beds->_ClipMap = {{"wind", Tone(300, 3)}, {"rain", Tone(500, 3)}, {"sea", Tone(700, 3)}};
+  beds->_clipMap = {{"wind", Tone(300, 3)}, {"rain", Tone(500, 3)}, {"sea", Tone(700, 3)}};
   auto& player = *root->AmbienceSourcePlayer();
   player.ApplyAmbience("wind", 0.2s, 0.2s);
   Run(1);
@@ -176,7 +176,7 @@ TEST_F(Modules, ABedGivenANewClipAfterAResetStartsItFromTheBeginning) {
   root->PauseManager()->ResumeAllAudio(true);
   EXPECT_EQ(wind->timeSamples(), place) << "the reset keeps the paused bed's place";
   player.ApplyAmbience("sea", 0.2s, 0.2s);  // onto the wind bed, with a new clip
-  ASSERT_EQ(wind->clip, beds->_ClipMap["sea"]);
+  ASSERT_EQ(wind->clip, beds->_clipMap["sea"]);
   EXPECT_LT(wind->timeSamples(), Rate / 10) << "the new clip starts where the old one was paused";
 }
 

@@ -19,11 +19,11 @@ struct WalkThrough : AudioRig {
     forestMusic = Tone(300, 2, 0.5, "forest-music");
     caveMusic = Tone(200, 2, 0.5, "cave-music");
     music->_finalMusicVol = 0.5f;
-    music->_ClipMap = {{"forest", forestMusic}, {"cave", caveMusic}};
+    music->_clipMap = {{"forest", forestMusic}, {"cave", caveMusic}};
     beds->_finalAmbientVol = 0.5f;
     birds = Tone(2000, 2, 0.3, "birds");
     drips = Tone(3000, 2, 0.3, "drips");
-    beds->_ClipMap = {{"birds", birds}, {"drips", drips}};
+    beds->_clipMap = {{"birds", birds}, {"drips", drips}};
 
     forestType = std::make_shared<AmbientTriggerType>();
     caveType = std::make_shared<AmbientTriggerType>();

@@ -31,8 +31,8 @@ void AmbienceSourcePlayer::InitModule() {
 
 void AmbienceSourcePlayer::ApplyAmbience(const std::string& state, engine::Seconds fadeOut,
                                          engine::Seconds fadeIn, engine::Seconds) {
-  auto clip = _ClipMap.find(state);
-  if (clip == _ClipMap.end()) {
+  auto clip = _clipMap.find(state);
+  if (clip == _clipMap.end()) {
     DebugAudio::Log("Music Clip not found for state: " + state);
     return;
   }

@@ -34,7 +34,7 @@ class AmbienceSourcePlayer : public AudioModuleBase, public IAmbienceSourcePlaye
 
   float _finalAmbientVol = 0.05f;
   std::shared_ptr<engine::AudioMixerGroup> _ambienceOutputMixerGroup;
-  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _ClipMap;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _clipMap;
 
   void StopAmbience() override;
   void ApplyAmbience(const std::string& state, engine::Seconds fadeOut = 1s, engine::Seconds fadeIn = 1s,

@@ -117,7 +117,7 @@ void MusicPlayer::ApplyMusic(const std::string& state, engine::Seconds fadeOut, 
                              engine::Seconds delay, bool ignoreIfSameState) {
   if (ignoreIfSameState && state == _currentState) return;
   _currentState = state;
-  if (auto clip = _ClipMap.find(state); clip != _ClipMap.end()) {
+  if (auto clip = _clipMap.find(state); clip != _clipMap.end()) {
     _legacy.Crossfade(clip->second, fadeOut, fadeIn, _finalMusicVol);
     return;
   }

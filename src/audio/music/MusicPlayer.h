@@ -51,7 +51,7 @@ class MusicPlayer : public AudioModuleBase, public IMusicPlayer {
   std::shared_ptr<engine::AudioMixerGroup> _musicOutputMixerGroup;
   std::shared_ptr<engine::AudioMixerGroup> _cinematicOutputMixerGroup;
   std::vector<std::shared_ptr<MusicState>> _musicStates;
-  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _ClipMap;  // legacy keys
+  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _clipMap;  // legacy keys
 
   void StopMusic() override;
   void ApplyMusic(const std::string& state, engine::Seconds fadeOut = 1s, engine::Seconds fadeIn = 1s,

@@ -151,7 +151,8 @@ void ClueManager::DestroyBoard() {
       Tween::Kill(t->transform());
       t->Retire(Frame);
       t->Owner().SetActive(false);
-      engine::Destroy(t->Owner(), Frame * static_cast<double>(freed++ / TilesPerFrame));
+      const int frames = freed++ / TilesPerFrame;  // whole frames from now
+      engine::Destroy(t->Owner(), Frame * static_cast<double>(frames));
     }
   _activeImageClues.clear();
 }
