@@ -15,18 +15,26 @@ struct Settings : Journey {
     return texts;
   }
 
+  // From the level select to a level's board, once its pictures are in.
+  void PlayToTheBoard() {
+    ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
+    ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
+    game->Wait(Seconds{3});
+  }
+  // From the board, Leave, then the settings from the leave confirmation.
+  void OpenTheSettingsOverTheLeaveConfirmation() {
+    ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
+    ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
+    game->Wait(Seconds{0.5});
+    ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+  }
   // A level started, the leave confirmation asked for, the settings opened
   // from it and their close tapped: the confirmation starts sliding back.
   void CloseTheSettingsOverTheLeaveConfirmation() {
     Launch();
     ToLevelSelect();
-    ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
-    ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
-    game->Wait(Seconds{3});
-    ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
-    ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
-    game->Wait(Seconds{0.5});
-    ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheBoard());
+    ASSERT_NO_FATAL_FAILURE(OpenTheSettingsOverTheLeaveConfirmation());
     ASSERT_TRUE(player->WaitFor("SettingsMenu.CloseButton", Seconds{3}));
     game->Wait(Seconds{1});
     ASSERT_TRUE(player->Tap("SettingsMenu.CloseButton"));
@@ -36,16 +44,11 @@ struct Settings : Journey {
 TEST_F(Settings, ALanguageChosenOverALevelRewritesItsCluesAndTheLevelGoesOn) {
   Launch(Saved());
   ToLevelSelectAgain();
-  ASSERT_TRUE(player->Tap("LevelMenu.playButton"));
-  ASSERT_TRUE(player->WaitFor("ClueImage", Seconds{5}));
-  game->Wait(Seconds{3});
+  ASSERT_NO_FATAL_FAILURE(PlayToTheBoard());
   auto english = ClueTexts();
   auto board = Flow().ActiveClueImagePairs();
 
-  ASSERT_TRUE(player->Tap("GameMenu.leaveButton"));
-  ASSERT_TRUE(player->WaitFor("LeaveConfirmPopUp.settingsButton"));
-  game->Wait(Seconds{0.5});
-  ASSERT_TRUE(player->Tap("LeaveConfirmPopUp.settingsButton"));
+  ASSERT_NO_FATAL_FAILURE(OpenTheSettingsOverTheLeaveConfirmation());
   ASSERT_TRUE(player->WaitAndTap("SettingsMenu.languageButton"));
   ASSERT_TRUE(player->WaitFor("LanguageButton"));
   game->Wait(Seconds{0.5});

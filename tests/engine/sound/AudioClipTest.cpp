@@ -201,17 +201,7 @@ TEST(AudioClip, SetDataStaysInsideTheClip) {
   EXPECT_EQ(AudioClip::Create("none", 0, 1, 8000), nullptr);
 }
 
-struct OggOutput : LoopbackTest {
-  // Every sample heard from frame 0 on that differs from the clip's own by
-  // more than the dither.
-  static int Misplaced(const std::vector<std::int16_t>& heard, const AudioClip& clip) {
-    auto pcm = clip.pcm();
-    int wrong = 0;
-    for (std::size_t k = 256; k < heard.size() && k < pcm.size(); ++k)
-      wrong += std::abs(heard[k] - pcm[k]) > 4;
-    return wrong;
-  }
-};
+using OggOutput = LoopbackTest;
 
 // Once the output holds a clip decoded from Ogg Vorbis whole, the clip keeps
 // only the file; whatever reads its samples again, or another output that
@@ -236,14 +226,9 @@ TEST_F(OggOutput, AClipTheOutputHoldsWholeKeepsOnlyItsFile) {
   auto& loop = Source(music, {}, true);
   loop.Play();
   app.Frame(Seconds{0});
-  std::vector<std::int16_t> heard;
-  for (int frame = 0; frame < 7 * 60; ++frame) {
-    auto part = audio.Render(Rate / 60);
-    heard.insert(heard.end(), part.begin(), part.end());
-    app.Frame(Seconds{0});
-  }
+  auto heard = ListenFrames(7 * 60, [&](int) { app.Frame(Seconds{0}); });
   EXPECT_FALSE(music->holdsSamples());
-  EXPECT_EQ(Misplaced(heard, *music), 0);
+  EXPECT_EQ(Misplaced(heard, *music, 0), 0);
 
   // A reopened output uploads it again from the file.
   loop.Stop();
@@ -251,7 +236,7 @@ TEST_F(OggOutput, AClipTheOutputHoldsWholeKeepsOnlyItsFile) {
   auto& again = Source(music, {}, false);
   again.Play();
   app.Frame(Seconds{0});
-  EXPECT_EQ(Misplaced(audio.Render(Rate), *music), 0);
+  EXPECT_EQ(Misplaced(audio.Render(Rate), *music, 0), 0);
 
   // A clip changed by code keeps its samples.
   std::vector<float> quiet(8, 0.0f);

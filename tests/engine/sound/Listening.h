@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -43,9 +44,33 @@ struct LoopbackTest : ::testing::Test {
     if (skip > 0) (void)audio.Render(static_cast<int>(skip * Rate));
     return audio.Render(static_cast<int>(seconds * Rate));
   }
+  // Renders `frames` frames' sound one frame at a time, calling `each` with
+  // the frame's number before each.
+  std::vector<std::int16_t> ListenFrames(int frames, const std::function<void(int)>& each = {}) {
+    std::vector<std::int16_t> heard;
+    for (int frame = 0; frame < frames; ++frame) {
+      if (each) each(frame);
+      auto part = audio.Render(Rate / 60);
+      heard.insert(heard.end(), part.begin(), part.end());
+    }
+    return heard;
+  }
   engine::Engine app;
   engine::AudioSystem audio;
   engine::Transform* listener = nullptr;
 };
+
+// Samples of `heard` (after the first `skip`) that differ from the clip's
+// own from frame `from` on, wrapping at its end, by more than the dither.
+inline int Misplaced(const std::vector<std::int16_t>& heard, const engine::AudioClip& clip, std::int64_t from,
+                     std::size_t skip = 256) {
+  auto pcm = clip.pcm();
+  int wrong = 0;
+  for (std::size_t k = skip; k < heard.size() / 2; ++k) {
+    auto at = static_cast<std::size_t>((from + static_cast<std::int64_t>(k)) % clip.samples());
+    for (int ear = 0; ear < 2; ++ear) wrong += std::abs(heard[k * 2 + ear] - pcm[at * 2 + ear]) > 4;
+  }
+  return wrong;
+}
 
 }  // namespace listening

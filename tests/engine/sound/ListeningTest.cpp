@@ -181,30 +181,13 @@ std::shared_ptr<AudioClip> LongSawtooth() {
   return clip;
 }
 
-// Samples of `heard` (after the first `skip`) that differ from the clip's
-// own from frame `from` on, wrapping at its end, by more than the dither.
-int Misplaced(const std::vector<std::int16_t>& heard, const AudioClip& clip, std::int64_t from,
-              std::size_t skip = 256) {
-  auto pcm = clip.pcm();
-  int wrong = 0;
-  for (std::size_t k = skip; k < heard.size() / 2; ++k) {
-    auto at = static_cast<std::size_t>((from + static_cast<std::int64_t>(k)) % clip.samples());
-    for (int ear = 0; ear < 2; ++ear) wrong += std::abs(heard[k * 2 + ear] - pcm[at * 2 + ear]) > 4;
-  }
-  return wrong;
-}
-
 TEST_F(Listening, ALongClipPlaysEverySampleInOrderFromWhereverItStarts) {
   // From the start, a frame's sound at a time, through its loop twice.
   auto clip = LongSawtooth();
   auto& source = Source(clip, {}, true);
   source.Play();
   app.Frame(Seconds{0});
-  std::vector<std::int16_t> heard;
-  for (int frame = 0; frame < 14 * 60; ++frame) {
-    auto part = audio.Render(Rate / 60);
-    heard.insert(heard.end(), part.begin(), part.end());
-  }
+  auto heard = ListenFrames(14 * 60);
   EXPECT_EQ(Misplaced(heard, *clip, 0), 0);
 
   // A start past its first seconds, on a clip not heard before, in one long
@@ -272,12 +255,8 @@ TEST_F(Listening, AVolumeRampHasNoClick) {
     return step;
   };
   int natural = biggestStep(steady);
-  std::vector<std::int16_t> ramp;
-  for (int frame = 0; frame <= 20; ++frame) {
-    source.volume = frame % 2 ? 0.0f : 1.0f;  // the harshest ramp there is: full to silent each frame
-    auto part = audio.Render(Rate / 60);
-    ramp.insert(ramp.end(), part.begin(), part.end());
-  }
+  // The harshest ramp there is: full to silent each frame.
+  auto ramp = ListenFrames(21, [&](int frame) { source.volume = frame % 2 ? 0.0f : 1.0f; });
   EXPECT_LE(biggestStep(ramp), natural * 1.05) << "no step bigger than the tone's own";
 }
 
