@@ -17,6 +17,9 @@ namespace {
 // Sharp in the zoom window, which shows a picture at about half the canvas
 // width.
 constexpr int PicturePixels = 512;
+// Sharp at the largest size the interface shows an icon (the stage won's
+// trophy, 230 of the canvas's 1080); a quarter of a picture's memory.
+constexpr int IconPixels = 256;
 constexpr int PictureQuality = 90;
 constexpr const char* PictureRecipe = "picture-v1";
 
@@ -26,8 +29,8 @@ struct Wanted {
   std::string address;
 };
 
-void AddPictureJob(Baker& baker, const PictureSource& source, const std::string& relative,
-                   const Wanted& want) {
+void AddPictureJob(Baker& baker, const PictureSource& source, const std::string& relative, const Wanted& want,
+                   int pixels) {
   auto icon = source.icons.Find(want.icon);
   if (!icon) {
     baker.Fail(want.origin + ": no icon '" + want.icon + "' in the picture package");
@@ -40,11 +43,11 @@ void AddPictureJob(Baker& baker, const PictureSource& source, const std::string&
                  .Add(PictureRecipe)
                  .Add(source.iconsHash)
                  .Add(want.icon)
-                 .Add(static_cast<std::uint64_t>(PicturePixels))
+                 .Add(static_cast<std::uint64_t>(pixels))
                  .Add(static_cast<std::uint64_t>(PictureQuality))
                  .Value();
-  job.run = [&baker, relative, svg = IconDocument(*icon, PicturePixels)] {
-    RenderSvgToWebp(svg, PicturePixels, baker.paths().work, baker.Out(relative), PictureQuality);
+  job.run = [&baker, relative, pixels, svg = IconDocument(*icon, pixels)] {
+    RenderSvgToWebp(svg, pixels, baker.paths().work, baker.Out(relative), PictureQuality);
   };
   baker.Add(std::move(job));
 }
@@ -125,7 +128,7 @@ void PlanPictures(Baker& baker, const PictureSource& source, Json& manifest) {
 
   Json& list = manifest["pictures"] = Json::object();
   for (const auto& [relative, w] : pictures) {
-    AddPictureJob(baker, source, relative, w);
+    AddPictureJob(baker, source, relative, w, PicturePixels);
     list[w.address] = w.icon;
   }
 
@@ -138,7 +141,7 @@ void PlanPictures(Baker& baker, const PictureSource& source, Json& manifest) {
     for (const auto& [name, icon] : table) {
       const std::string address = "Assets/Art/UI/" + name + ".webp";
       AddPictureJob(baker, source, "Art/UI/" + name + ".webp",
-                    Wanted{icon, "ui-icons.json: " + name, address});
+                    Wanted{icon, "ui-icons.json: " + name, address}, IconPixels);
       ui[name] = address;
     }
   } catch (const ContentError& e) {

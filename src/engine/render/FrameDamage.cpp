@@ -59,8 +59,7 @@ void FrameDamage::DamageTriangle(const DrawList& list, const DrawItem& item, std
 }
 
 bool FrameDamage::Opaque(const Texture& texture, glm::vec2 uvMin, glm::vec2 uvMax, float texelsPerPixel) {
-  if (texture.format() != TextureFormat::Rgba8 || texture.size().x <= 0 || texture.size().y <= 0)
-    return false;
+  if (texture.size().x <= 0 || texture.size().y <= 0) return false;
   if (uvMin.x < 0 || uvMin.y < 0 || uvMax.x > 1 || uvMax.y > 1) return false;
   const glm::ivec2 size = texture.size();
   // Filtering reaches a texel beyond the rectangle; a smaller mipmap level

@@ -116,7 +116,13 @@ void Texture::RestorePixels(PixelImage image) {
 }
 
 bool Texture::Opaque(glm::ivec4 texels) const {
-  if (_format != TextureFormat::Rgba8) return false;
+  if (_format == TextureFormat::Coverage8) {
+    for (int y = texels.y; y < texels.w; ++y) {
+      const auto row = _coverage.begin() + static_cast<std::ptrdiff_t>(y) * _size.x;
+      if (!std::all_of(row + texels.x, row + texels.z, [](std::uint8_t c) { return c == 255; })) return false;
+    }
+    return !_coverage.empty();
+  }
   if (!_encoded.empty()) return _opacity.Opaque(texels);
   if (_pixels.empty()) return false;
   for (int y = texels.y; y < texels.w; ++y)

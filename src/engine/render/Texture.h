@@ -100,7 +100,8 @@ class Texture : public Object {
   void RestorePixels(PixelImage image);
   // Whether a picture's texels in `texels` (min x, min y, max x, max y,
   // exclusive, rows from the top, inside the texture) are all opaque. A
-  // picture from a file answers from its opacity map, by blocks of texels.
+  // picture from a file answers from its opacity map, by blocks of texels; a
+  // coverage texture is opaque where its coverage is whole.
   [[nodiscard]] bool Opaque(glm::ivec4 texels) const;
 
   // A coverage texture's bytes, rows from the top, width() bytes a row.

@@ -38,7 +38,7 @@ Cache& Shapes() {
 // themselves are the main thread's.
 struct Prepared {
   std::mutex mutex;
-  std::map<std::pair<int, int>, engine::PixelImage> images;
+  std::map<std::pair<int, int>, std::vector<std::uint8_t>> images;
   std::set<std::pair<int, int>> made;  // made here first: a worker's copy is not kept
   std::uint64_t generation = 0;        // Clear() starts a new one
 };
@@ -54,37 +54,40 @@ std::uint8_t Byte(float a) {
   return static_cast<std::uint8_t>(static_cast<double>(glm::clamp(a, 0.0f, 1.0f) * 255) + 0.5);
 }
 
-// A white square image of side `size` pixels (even) whose alpha is
-// `alphaAt(x, y)`, for a shape symmetric about both middles and the
-// diagonal: only the top-left quarter's lower half is worked out. The
-// quarter is kept small apart and the image written row by row from it.
+// The alpha of a square of side `size` pixels (even), a byte a pixel, rows
+// from the top: `alphaAt(x, y)` for a shape symmetric about both middles
+// and the diagonal. Only the top-left quarter's lower half is worked out;
+// the quarter is kept small apart and the square written row by row from it.
 // `alphaAt` must give (y, x) the value of (x, y), as a function of the
 // lengths of both offsets does.
 template <class F>
-engine::PixelImage Symmetric(int size, F alphaAt) {
+std::vector<std::uint8_t> Symmetric(int size, F alphaAt) {
   auto half = static_cast<std::size_t>(size / 2);
   std::vector<std::uint8_t> quarter(half * half);
   for (std::size_t y = 0; y < half; ++y)
     for (std::size_t x = 0; x <= y; ++x)
       quarter[y * half + x] = quarter[x * half + y] = Byte(alphaAt(static_cast<int>(x), static_cast<int>(y)));
   auto side = static_cast<std::size_t>(size);
-  std::vector<std::uint8_t> bytes(side * side * 4);
+  std::vector<std::uint8_t> alpha(side * side);
   for (std::size_t y = 0; y < side; ++y) {
-    const std::uint8_t* alpha = quarter.data() + std::min(y, side - 1 - y) * half;
-    std::uint8_t* row = bytes.data() + y * side * 4;
-    for (std::size_t x = 0; x < half; ++x) {
-      for (std::uint8_t* pixel : {row + x * 4, row + (side - 1 - x) * 4}) {
-        pixel[0] = pixel[1] = pixel[2] = 255;
-        pixel[3] = alpha[x];
-      }
-    }
+    const std::uint8_t* from = quarter.data() + std::min(y, side - 1 - y) * half;
+    std::uint8_t* row = alpha.data() + y * side;
+    for (std::size_t x = 0; x < half; ++x) row[x] = row[side - 1 - x] = from[x];
   }
+  return alpha;
+}
+
+// A white image of side `size` with `alpha`, for the shapes that want
+// mipmaps (discs and rings drawn well below their size).
+engine::PixelImage White(int size, const std::vector<std::uint8_t>& alpha) {
+  std::vector<std::uint8_t> bytes(alpha.size() * 4, 255);
+  for (std::size_t i = 0; i < alpha.size(); ++i) bytes[i * 4 + 3] = alpha[i];
   return engine::PixelImage(size, size, std::move(bytes));
 }
 
 // Coverage of a rounded square of side `size` pixels (even) with corner
 // `radius` and `blur` pixels of soft edge outside it.
-engine::PixelImage RoundedCoverage(int size, float radius, float blur) {
+std::vector<std::uint8_t> RoundedCoverage(int size, float radius, float blur) {
   float half = static_cast<float>(size) / 2;
   return Symmetric(size, [&](int x, int y) {
     glm::vec2 p = glm::abs(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
@@ -103,7 +106,7 @@ std::pair<int, int> RoundedKey(float radiusUnits, float blurUnits) {
           static_cast<int>(std::lround(blurUnits * PixelsPerUnit))};
 }
 
-engine::PixelImage RoundedImage(std::pair<int, int> key) {
+std::vector<std::uint8_t> RoundedImage(std::pair<int, int> key) {
   auto [radius, blur] = key;
   return RoundedCoverage((radius + blur + 2) * 2, static_cast<float>(radius), static_cast<float>(blur));
 }
@@ -113,7 +116,7 @@ std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits
   auto [radius, blur] = key;
   auto& slot = Shapes().rounded[key];
   if (slot) return slot;
-  std::optional<engine::PixelImage> image;
+  std::optional<std::vector<std::uint8_t>> image;
   {
     auto& ahead = Ahead();
     std::lock_guard lock(ahead.mutex);
@@ -126,8 +129,11 @@ std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits
   }
   // Not made ahead, or not yet: made here, the same pixels.
   if (!image) image = RoundedImage(key);
-  auto texture = std::make_shared<engine::Texture>(std::move(*image),
-                                                   engine::TextureSettings{engine::TextureFilter::Bilinear});
+  // Stretched by nine slices, never drawn much below its size: one byte a
+  // pixel, drawn white with that alpha, without mipmaps.
+  const int side = (radius + blur + 2) * 2;
+  auto texture = engine::Texture::CreateCoverage({side, side});
+  texture->SetCoverage({0, 0}, {side, side}, image->data(), side);
   float border = static_cast<float>(radius + blur + 2);
   slot = engine::Sprite::Create(std::move(texture), {border, border, border, border}, 100 * PixelsPerUnit);
   return slot;
@@ -135,11 +141,11 @@ std::shared_ptr<engine::Sprite> RoundedSprite(float radiusUnits, float blurUnits
 
 template <class F>
 std::shared_ptr<engine::Sprite> Round(int size, F alphaAt) {
-  auto image = Symmetric(size, [&](int x, int y) {
+  auto alpha = Symmetric(size, [&](int x, int y) {
     glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (static_cast<float>(size) * 0.5f) - 1.0f;
     return alphaAt(glm::length(p), static_cast<float>(size) * 0.5f);
   });
-  auto texture = std::make_shared<engine::Texture>(std::move(image));
+  auto texture = std::make_shared<engine::Texture>(White(size, alpha));
   return engine::Sprite::Create(std::move(texture), {}, 100 * PixelsPerUnit);
 }
 

@@ -1,6 +1,8 @@
 // Shows a picture by address in the image beside it: the image keeps its
-// sprite until the load ends (an image without one stays off), and the picture is let go with the
-// component. Icons, badges and rows load their pictures this way.
+// sprite until the load ends (an image without one stays off), and the
+// picture is let go with the component. A picture that comes while its
+// object is hidden (a popup not open) holds only its file's bytes until the
+// object shows. Icons, badges and rows load their pictures this way.
 #pragma once
 #include "engine/assets/AssetHandle.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +24,7 @@ class PictureLoader : public engine::Component {
   [[nodiscard]] const std::string& address() const { return _address; }
 
  protected:
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:

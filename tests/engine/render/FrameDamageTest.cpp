@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -63,21 +64,35 @@ TEST(FrameDamage, AMovedQuadDamagesWhereItWasAndIsAndNothingElse) {
 }
 
 // A picture from a file answers from its opacity map once its pixels are
-// gone: a change behind it is hidden while every texel is opaque, and drawn
-// when one is clear, as while it kept them.
-TEST(FrameDamage, APictureFromAFileHidesWhatIsBehindItWithoutItsPixels) {
+// gone, and a coverage texture (a theme's shape) from its bytes: a change
+// behind it is hidden while every texel is opaque, and drawn when one is
+// clear, as behind a picture that keeps its pixels.
+TEST(FrameDamage, OpaquePicturesWithoutPixelsHideWhatIsBehindThem) {
   PixelImage opaque(64, 64, Rgba8{200, 40, 40, 255});
   PixelImage holed = opaque;
   holed.Set(63, 0, Rgba8{200, 40, 40, 254});
-  for (bool released : {false, true})
+  enum class Kind { FileKept, FileLetGo, Coverage };
+  for (Kind kind : {Kind::FileKept, Kind::FileLetGo, Kind::Coverage})
     for (const auto* image : {&opaque, &holed}) {
       const bool hidden = image == &opaque;
-      SCOPED_TRACE(fmt::format("{}, {}", released ? "pixels let go" : "pixels kept",
+      SCOPED_TRACE(fmt::format("{}, {}",
+                               kind == Kind::FileKept    ? "pixels kept"
+                               : kind == Kind::FileLetGo ? "pixels let go"
+                                                         : "coverage",
                                hidden ? "opaque" : "a clear texel"));
-      auto picture = Texture::FromBytes(EncodePng(*image));
-      ASSERT_TRUE(picture);
-      if (released) picture->ReleasePixels();
-      EXPECT_EQ(picture->decoded(), !released);
+      std::shared_ptr<Texture> picture;
+      if (kind == Kind::Coverage) {
+        std::vector<std::uint8_t> alpha;
+        for (int y = 0; y < 64; ++y)
+          for (int x = 0; x < 64; ++x) alpha.push_back(image->At(x, y).a);
+        picture = Texture::CreateCoverage({64, 64});
+        picture->SetCoverage({0, 0}, {64, 64}, alpha.data(), 64);
+      } else {
+        picture = Texture::FromBytes(EncodePng(*image));
+        ASSERT_TRUE(picture);
+        if (kind == Kind::FileLetGo) picture->ReleasePixels();
+        EXPECT_EQ(picture->decoded(), kind == Kind::FileKept);
+      }
       FrameDamage damage;
       const glm::vec2 world{540, 960};
       Color sparkle = Colors::Red;

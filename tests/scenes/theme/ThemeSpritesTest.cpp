@@ -13,8 +13,12 @@ namespace {
 
 using Quibbel::Scenes::ThemeSprites;
 
+// A rounded shape is a coverage texture: a byte a pixel, white with that alpha.
 std::vector<std::uint8_t> Pixels(const std::shared_ptr<engine::Sprite>& sprite) {
-  return sprite->texture()->pixels().bytes();
+  const auto& texture = *sprite->texture();
+  EXPECT_EQ(texture.format(), engine::TextureFormat::Coverage8);
+  EXPECT_EQ(texture.coverage().size(), static_cast<std::size_t>(texture.width() * texture.height()));
+  return texture.coverage();
 }
 
 TEST(ThemeSprites, ShapesMadeAheadMatchThoseMadeOnDemand) {

@@ -3,17 +3,27 @@
 #include "screens/widgets/ButtonSound.h"
 #include "screens/widgets/InfoPopup.h"
 #include "screens/widgets/PanelScaleAnim.h"
+#include "screens/widgets/PictureLoader.h"
 #include "screens/widgets/ProgressBar.h"
 #include "screens/widgets/UIButtonScaleAnim.h"
 
 #include "engine/app/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/File.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +318,52 @@ TEST_F(Widgets, PopBouncesBackToTheScaleItStartedFrom) {
   Frames(1);
   EXPECT_TRUE(second.IsCompleted());
   EXPECT_FALSE(second.IsFaulted());
+}
+
+// An icon that comes while its popup is closed keeps only its file until the
+// popup opens; then a worker decodes it again before anything draws it. An
+// icon on view keeps its pixels for its first draw.
+TEST_F(Widgets, APictureForAHiddenObjectKeepsOnlyItsFileUntilTheObjectShows) {
+  std::string why;
+  auto context = engine::OffscreenContext::Create(&why);
+  if (!context) GTEST_SKIP() << "no OpenGL ES 3 on this machine: " << why;
+  engine::GraphicsDevice device;
+  const auto assets = test::TempDir() / "assets";
+  std::filesystem::create_directories(assets / "icons");
+  for (const char* name : {"shown", "hidden"}) {
+    auto png = engine::EncodePng(engine::PixelImage(32, 32, engine::Rgba8{200, 40, 90, 255}));
+    engine::File::WriteAtomic(assets / "icons" / (std::string(name) + ".png"),
+                              std::string(png.begin(), png.end()));
+  }
+  engine::Assets::SetRoot(assets);
+  auto& popup = SceneObject::CreateRect("Popup", &root.transform());
+  popup.SetActive(false);
+  auto image = [](SceneObject& parent, const char* name) -> engine::ui::Image& {
+    auto& object = SceneObject::CreateRect(name, &parent.transform());
+    auto& picture = object.AddComponent<engine::ui::Image>();
+    object.AddComponent<PictureLoader>().Load(std::string("Assets/icons/") + name + ".png");
+    return picture;
+  };
+  auto& shown = image(root, "shown");
+  auto& hidden = image(popup, "hidden");
+  auto texture = [](const engine::ui::Image& i) { return i.sprite() ? i.sprite()->texture() : nullptr; };
+  for (int i = 0; i < 300 && !(texture(shown) && texture(hidden)); ++i) {
+    e.workers.Drain();
+    Frames(1);
+  }
+  ASSERT_TRUE(texture(shown) && texture(hidden));
+  Frames(1);
+  EXPECT_TRUE(texture(shown)->decoded());
+  EXPECT_FALSE(texture(hidden)->decoded());
+  EXPECT_TRUE(hidden.enabled()) << "the image keeps its sprite";
+
+  popup.SetActive(true);
+  for (int i = 0; i < 300 && !texture(hidden)->decoded(); ++i) {
+    e.workers.Drain();
+    Frames(1);
+  }
+  EXPECT_TRUE(texture(hidden)->decoded());
+  EXPECT_FALSE(texture(hidden)->NeedsDecoding());
 }
 
 }  // namespace
