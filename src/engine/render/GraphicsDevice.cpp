@@ -6,10 +6,13 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/task/Background.h"
+#include "engine/task/Scheduler.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -123,6 +126,46 @@ PixelImage HalfSize(const PixelImage& source) {
     }
   }
   return PixelImage(width, height, std::move(bytes));
+}
+
+// Of each picture from a file that the list draws as a plain quad, the
+// finest mipmap level its pixels sample, down to at most the first (a
+// shrinking picture must not wait for its file at every level); the
+// smallest over its quads. Pictures drawn any other way are sampled at every
+// level. Texels per pixel from the quad's bounds err towards finer levels,
+// as a turned quad's do.
+std::vector<std::pair<const Texture*, int>> LevelsSampled(const DrawList& list, glm::vec2 toPixels) {
+  std::vector<std::pair<const Texture*, int>> levels;
+  for (const DrawItem& item : list.items) {
+    const Texture* texture = item.texture;
+    if (!texture || texture->encoded().empty() || texture->format() != TextureFormat::Rgba8 ||
+        texture->settings().filter != TextureFilter::Trilinear)
+      continue;
+    int level = 0;
+    if (item.indexCount == 6) {
+      glm::vec2 lo{1e30f}, hi{-1e30f}, uvLo{1e30f}, uvHi{-1e30f};
+      for (std::uint32_t i = item.firstIndex; i < item.firstIndex + 6; ++i) {
+        const Vertex& v = list.vertices[list.indices[i]];
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+        uvLo = glm::min(uvLo, v.uv);
+        uvHi = glm::max(uvHi, v.uv);
+      }
+      const glm::vec2 pixels = (hi - lo) * toPixels;
+      const glm::vec2 texels = (uvHi - uvLo) * glm::vec2(texture->size());
+      if (pixels.x > 0 && pixels.y > 0) {
+        const float perPixel = std::max(texels.x / pixels.x, texels.y / pixels.y);
+        // A little margin for the driver's own rounding of the level.
+        if (perPixel > 0 && std::log2(perPixel) >= 1.1f) level = 1;
+      }
+    }
+    auto it = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l.first == texture; });
+    if (it == levels.end())
+      levels.emplace_back(texture, level);
+    else
+      it->second = std::min(it->second, level);
+  }
+  return levels;
 }
 
 }  // namespace
@@ -283,7 +326,7 @@ bool GraphicsDevice::Holds(const Texture& texture) const {
   return texture._glName != 0 && texture._deviceId == _id;
 }
 
-void GraphicsDevice::Upload(Texture& texture) {
+void GraphicsDevice::Upload(Texture& texture, int level) {
   if (texture._format == TextureFormat::Coverage8) {
     UploadCoverage(texture);
     return;
@@ -306,6 +349,7 @@ void GraphicsDevice::Upload(Texture& texture) {
   }
   const PixelImage& image = texture._pixels;
   bool mipmapped = texture._settings.filter == TextureFilter::Trilinear && !image.empty();
+  texture._deviceLevel = 0;
   if (image.empty()) {
     const std::uint8_t clear[4] = {0, 0, 0, 0};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
@@ -319,17 +363,24 @@ void GraphicsDevice::Upload(Texture& texture) {
       flipped = image;
     }
     flipped.FlipVertically();
+    // The levels the frame samples: they and the sampling are those of the
+    // whole chain, level for level.
+    int first = 0;
+    if (mipmapped && fromFile)
+      for (; first < level && (flipped.width() > 1 || flipped.height() > 1); ++first)
+        flipped = HalfSize(flipped);
+    texture._deviceLevel = first;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.width(), flipped.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
     // The smaller levels are averaged here: the driver's own mipmap pass
     // can cost the first frame a shader compilation of its own.
     if (mipmapped) {
-      PixelImage level = std::move(flipped);
-      for (GLint index = 1; level.width() > 1 || level.height() > 1; ++index) {
-        level = HalfSize(level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, level.data());
+      PixelImage smaller = std::move(flipped);
+      for (GLint index = 1; smaller.width() > 1 || smaller.height() > 1; ++index) {
+        smaller = HalfSize(smaller);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, smaller.width(), smaller.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.data());
       }
     }
   }
@@ -377,14 +428,46 @@ void GraphicsDevice::UploadCoverage(Texture& texture) {
   texture._uploadedVersion = texture._version;
 }
 
-unsigned GraphicsDevice::TextureName(const Texture& constTexture) {
+unsigned GraphicsDevice::TextureName(const Texture& constTexture, int level) {
   auto& texture = const_cast<Texture&>(constTexture);  // the device copy is a cache
   if (auto* target = dynamic_cast<RenderTexture*>(&texture)) {
     if (!Holds(*target)) Create(*target);
     return target->_glName;
   }
-  if (!Holds(texture) || texture._uploadedVersion != texture._version) Upload(texture);
+  if (!Holds(texture) || texture._uploadedVersion != texture._version)
+    Upload(texture, level);
+  else if (level < texture._deviceLevel)
+    Refine(texture);
   return texture._glName;
+}
+
+void GraphicsDevice::Refine(Texture& texture) {
+  // With its pixels at hand it is sent whole at once; otherwise a worker
+  // decodes its file, and the coarser copy is drawn until the pixels are
+  // back (their new version sends them in the next frame drawn).
+  if (!texture._pixels.empty()) {
+    Upload(texture);
+    return;
+  }
+  if (texture._refining) return;
+  texture._refining = true;
+  Workers().Submit(
+      [bytes = texture._encoded, picture = Ref<Texture>(texture), scheduler = &Scheduler::Current()] {
+        std::string error;
+        auto image = DecodeImage(bytes, &error);
+        scheduler->Post([picture, image = std::move(image), error]() mutable {
+          Texture* target = picture.Get();
+          if (!target) return;
+          // One that cannot be decoded stays as it is, and is not tried again.
+          if (!image) {
+            Log::Error("[Texture] '{}' cannot be decoded again: {}", target->name, error);
+            return;
+          }
+          target->_refining = false;
+          target->RestorePixels(std::move(*image));
+          target->Touch();
+        });
+      });
 }
 
 void GraphicsDevice::Create(RenderTexture& target) {
@@ -432,6 +515,7 @@ void GraphicsDevice::Forget(Texture& texture) {
   texture._glName = 0;
   texture._deviceId = 0;
   texture._uploadedVersion = 0;
+  texture._deviceLevel = 0;
 }
 
 void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, glm::vec2 worldSize, bool blend,
@@ -439,9 +523,15 @@ void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, gl
   const auto& batches = batcher.batches();
   if (batches.empty()) return;
   // Resolve every texture first: making a render texture rebinds framebuffers.
+  const glm::vec2 toPixels = glm::vec2(_targetPixels) / glm::max(worldSize, glm::vec2(1e-6f));
+  const auto levels = LevelsSampled(list, toPixels);
+  auto levelOf = [&](const Texture* texture) {
+    auto it = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l.first == texture; });
+    return it == levels.end() ? 0 : it->second;
+  };
   std::vector<GLuint> names;
   names.reserve(batches.size());
-  for (auto& b : batches) names.push_back(b.texture ? TextureName(*b.texture) : _white);
+  for (auto& b : batches) names.push_back(b.texture ? TextureName(*b.texture, levelOf(b.texture)) : _white);
 
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -455,7 +545,6 @@ void GraphicsDevice::Draw(const DrawList& list, const SpriteBatcher& batcher, gl
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   if (!rects.empty()) glEnable(GL_SCISSOR_TEST);
-  const glm::vec2 toPixels = glm::vec2(_targetPixels) / glm::max(worldSize, glm::vec2(1e-6f));
   if (blend)
     glEnable(GL_BLEND);
   else

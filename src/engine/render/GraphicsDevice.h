@@ -73,9 +73,16 @@ class GraphicsDevice {
 
  private:
   struct Program;
-  unsigned TextureName(const Texture& texture);
+  // The texture's name on this device, sent first when the device lacks it
+  // or holds an older content. `level` is the finest mipmap level that the
+  // frame samples of it (see Upload).
+  unsigned TextureName(const Texture& texture, int level = 0);
   Program& ProgramFor(const Shader& shader);
-  void Upload(Texture& texture);
+  // A picture from a file sampled no finer than its first mipmap level is
+  // held from that level down, a quarter of its memory; drawn finer later,
+  // it is sent whole again (Refine).
+  void Upload(Texture& texture, int level = 0);
+  void Refine(Texture& texture);
   void UploadCoverage(Texture& texture);
 
   std::uint64_t _id;

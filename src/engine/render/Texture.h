@@ -112,6 +112,10 @@ class Texture : public Object {
   // outside the texture, std::logic_error on an RGBA texture.
   void SetCoverage(glm::ivec2 at, glm::ivec2 size, const std::uint8_t* source, int stride);
 
+  // The mipmap level that the device holds as its first: 1 for a picture
+  // from a file drawn at half its size or less so far, 0 otherwise.
+  int deviceLevel() const { return _deviceLevel; }
+
   // Bumped by every change that the device must pick up, to a stamp that
   // no other content had (ContentStamp).
   std::uint64_t Version() const { return _version; }
@@ -138,6 +142,8 @@ class Texture : public Object {
   std::uint64_t _deviceId = 0;
   std::uint64_t _uploadedVersion = 0;
   unsigned _glName = 0;
+  int _deviceLevel = 0;    // the mipmap level the device holds as its first
+  bool _refining = false;  // a worker decodes the file to send it whole
 };
 
 }  // namespace engine

@@ -322,6 +322,43 @@ TEST_F(RendererFixture, APictureFromAFileKeepsOnlyItsBytesOnceTheDeviceHoldsIt) 
   EXPECT_EQ(again->bytes(), first->bytes());
 }
 
+// A picture from a file drawn at a quarter of its size is held from its
+// first mipmap level down and shows the pixels that the whole chain shows.
+// Drawn at its own size later, it shows the coarser copy until a worker has
+// decoded its file, and then what a picture that kept its pixels shows.
+TEST_F(RendererFixture, APictureDrawnSmallIsHeldAtHalfSizeUntilItIsDrawnLarge) {
+  PixelImage noise(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      noise.Set(x, y,
+                Rgba8{static_cast<std::uint8_t>(x * 37 + y * 91), static_cast<std::uint8_t>(x * y * 13),
+                      static_cast<std::uint8_t>(x ^ (y * 5)), 255});
+  auto kept = std::make_shared<Texture>(noise, TextureSettings{TextureFilter::Trilinear});
+  auto file = Texture::FromBytes(EncodePng(noise));
+  ASSERT_TRUE(file);
+  auto render = [&](const std::shared_ptr<Texture>& picture, float side) {
+    draw = [picture, side](DrawList& list) {
+      list.AddQuad(picture.get(), nullptr, 0, {10, 10}, {10 + side, 10 + side}, Colors::White);
+    };
+    auto image = renderer->RenderToImage({100, 80});
+    return image ? image->bytes() : std::vector<std::uint8_t>{};
+  };
+  const auto small = render(kept, 16);
+  EXPECT_EQ(render(file, 16), small);
+  EXPECT_EQ(file->deviceLevel(), 1);
+  EXPECT_EQ(kept->deviceLevel(), 0) << "a picture that keeps its pixels is held whole";
+
+  const auto large = render(kept, 64);
+  EXPECT_NE(render(file, 64), large) << "the coarser copy, while the file is decoded";
+  for (int i = 0; i < 100 && file->deviceLevel() != 0; ++i) {
+    engine.workers.Drain();
+    engine.Frame(kFrame);
+  }
+  EXPECT_EQ(file->deviceLevel(), 0);
+  EXPECT_EQ(render(file, 64), large);
+  EXPECT_FALSE(file->decoded()) << "its pixels go again once sent";
+}
+
 // Before a picture that let its pixels go is shown, a worker decodes them,
 // so that the frame that draws it first does not.
 TEST(SpriteLoaderRestore, DecodesAPictureThatLetItsPixelsGoOnAWorker) {
