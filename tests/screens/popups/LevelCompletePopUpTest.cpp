@@ -35,6 +35,7 @@ struct LevelComplete : test::PopupsFixture {
 
 TEST_F(LevelComplete, CelebratesAndPassesOneContinuePerShowing) {
   VantikConfig::remoteConfig.CoinsPerLevel = 75;
+  EXPECT_FALSE(popup.videoPlayer->clip()) << "a closed popup holds no clip";
   bool slidIn = false;
   popup.Show([&] { slidIn = true; });
   EXPECT_TRUE(slidIn);
@@ -53,9 +54,12 @@ TEST_F(LevelComplete, CelebratesAndPassesOneContinuePerShowing) {
   EXPECT_FALSE(popup.holder->activeSelf());
   EXPECT_FALSE(popup.particleHolder->activeSelf());
   EXPECT_FALSE(popup.videoPlayer->isPlaying());
+  EXPECT_FALSE(popup.videoPlayer->clip()) << "the clip goes with the popup";
   for (auto& system : popup.particleSystems) EXPECT_TRUE(system->isStopped());
 
   popup.Show({});
+  Settle(1.0);
+  EXPECT_GT(popup.videoPlayer->frame(), 0) << "the clip comes back and runs";
   Tap(popup.button.Get());
   EXPECT_EQ(continues, 2) << "the next win continues again";
 }
