@@ -53,7 +53,9 @@ Task<> SpriteLoader::Restore(std::shared_ptr<Texture> texture) {
   try {
     auto image =
         co_await Assets::FromBytes<PixelImage>(std::string(bytes.begin(), bytes.end()), texture->name);
-    texture->RestorePixels(std::move(*image));
+    // Drawn while the worker decoded it (the device decoded it itself, or
+    // took it from another restore): the pixels would only be kept.
+    if (texture->NeedsDecoding()) texture->RestorePixels(std::move(*image));
   } catch (const AssetLoadError& e) {
     Log::Error("[Texture] {}", e.what());
   }

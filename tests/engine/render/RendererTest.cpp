@@ -359,6 +359,24 @@ TEST_F(RendererFixture, APictureDrawnSmallIsHeldAtHalfSizeUntilItIsDrawnLarge) {
   EXPECT_FALSE(file->decoded()) << "its pixels go again once sent";
 }
 
+// A picture drawn while a worker decodes it for its first draw (the device
+// decoded it itself) keeps no pixels when the worker's come.
+TEST_F(RendererFixture, ARestoreThatEndsAfterTheDrawKeepsNoPixels) {
+  auto picture = Texture::FromBytes(EncodePng(PixelImage(16, 16, Rgba8{10, 200, 30, 255})));
+  ASSERT_TRUE(picture);
+  picture->ReleasePixels();
+  ASSERT_TRUE(picture->NeedsDecoding());
+  auto restoring = SpriteLoader::Restore(picture);
+  draw = [&](DrawList& list) { list.AddQuad(picture.get(), nullptr, 0, {0, 0}, {16, 16}, Colors::White); };
+  ASSERT_TRUE(renderer->RenderToImage({100, 80}));
+  for (int i = 0; i < 500 && !restoring.IsCompleted(); ++i) {
+    engine.workers.Drain();
+    engine.Frame(kFrame);
+  }
+  ASSERT_TRUE(restoring.IsCompleted());
+  EXPECT_FALSE(picture->decoded());
+}
+
 // Before a picture that let its pixels go is shown, a worker decodes them,
 // so that the frame that draws it first does not.
 TEST(SpriteLoaderRestore, DecodesAPictureThatLetItsPixelsGoOnAWorker) {
