@@ -62,7 +62,8 @@ AdInterstitialPopUp& AdInterstitialPopUpLayout::Build(engine::Transform& parent)
   auto& pop = frame.card->AddComponent<UI::Utility::PanelScaleAnim>();
   popup.panelScaleAnim = &pop;
 
-  // Each illustration is its clip and the still shown while it starts.
+  // Each illustration is its clip and the still shown while it starts. The
+  // stills keep only their files until the popup shows one.
   engine::SpriteLoader::Register();
   for (const char* name : Illustrations) {
     popup.videos.push_back({});
@@ -71,7 +72,8 @@ AdInterstitialPopUp& AdInterstitialPopUpLayout::Build(engine::Transform& parent)
     engine::VideoClip::Load(ClipWell::ClipAddress(name)).OnCompleted([self, at](const auto& loaded) {
       if (self && loaded.Result()) self->videos[at].VideoClip = loaded.Result();
     });
-    engine::Assets::Load<engine::Sprite>(ClipWell::StillAddress(name))
+    engine::Assets::Load(
+        engine::AssetReference<engine::Sprite>{ClipWell::StillAddress(name), engine::SpriteLoader::BytesOnly})
         .OnCompleted([self, at](const auto& loaded) {
           if (self && loaded.Result()) self->videos[at].Image = loaded.Result();
         });

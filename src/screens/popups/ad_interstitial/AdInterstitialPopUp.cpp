@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Scheduler.h"
 #include "engine/tween/Tween.h"
@@ -58,6 +60,8 @@ void AdInterstitialPopUp::Show(std::function<void()> onComplete) {
     if (image) {
       image->SetSprite(frame->Image);
       image->SetColor({1, 1, 1, frame->Image ? 1.0f : 0.0f});
+      // Decoded on a worker while the panel grows.
+      if (frame->Image) engine::SpriteLoader::Restore(frame->Image->texture()).Forget();
     }
     if (videoPlayer) {
       videoPlayer->SetClip(frame->VideoClip);
