@@ -1,6 +1,9 @@
 // FreeType rasterises, HarfBuzz shapes; both read the same bytes, which
 // the face keeps alive. Each face has its own FreeType library so that no
 // state is shared between faces or left behind when the last one goes.
+// FreeType's face is opened for the first glyph drawn: HarfBuzz answers the
+// rest, and a CJK face that only stands by as a fallback would hold about a
+// megabyte of FreeType's tables (opening one takes about a millisecond).
 #include "engine/text/FontFace.h"
 
 #include "engine/core/Log.h"
@@ -131,13 +134,20 @@ struct FontFace::Impl {
   std::shared_ptr<const void> keep;  // whatever holds the bytes: a vector or a mapping
   const std::uint8_t* data = nullptr;
   std::size_t size = 0;
+  int faceIndex = 0;
   FT_Library library = nullptr;
-  FT_Face face = nullptr;
+  FT_Face face = nullptr;  // opened by Rasterize
   FT_Stroker stroker = nullptr;
   hb_blob_t* blob = nullptr;
   hb_face_t* hbFace = nullptr;
   hb_font_t* hbFont = nullptr;
   int sizedFor = 0;  // the pixel size FreeType is set to
+
+  bool OpenFace() {
+    if (face) return true;
+    sizedFor = 0;
+    return FT_New_Memory_Face(library, data, static_cast<FT_Long>(size), faceIndex, &face) == 0;
+  }
 
   ~Impl() {
     if (hbFont) hb_font_destroy(hbFont);
@@ -187,6 +197,7 @@ std::shared_ptr<FontFace> FontFace::FromBytes(std::shared_ptr<const void> keep, 
   impl.keep = std::move(keep);
   impl.data = data;
   impl.size = size;
+  impl.faceIndex = faceIndex;
   if (FT_Init_FreeType(&impl.library) != 0) {
     Log::Error("[Font] Cannot load {}: the rasteriser did not start", label);
     return nullptr;
@@ -213,6 +224,8 @@ std::shared_ptr<FontFace> FontFace::FromBytes(std::shared_ptr<const void> keep, 
   font->_weight = static_cast<int>(std::lround(hb_style_get_value(impl.hbFont, HB_STYLE_TAG_WEIGHT)));
   font->_italic = hb_style_get_value(impl.hbFont, HB_STYLE_TAG_ITALIC) > 0.5f ||
                   (impl.face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+  FT_Done_Face(impl.face);
+  impl.face = nullptr;
 
   const float em = static_cast<float>(font->_unitsPerEm);
   hb_font_extents_t extents{};
@@ -256,6 +269,7 @@ GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, int pixelSize, float dilate
   GlyphBitmap result;
   Impl& impl = *_impl;
   pixelSize = std::clamp(pixelSize, 1, 2048);
+  if (!impl.OpenFace()) return result;
   if (impl.sizedFor != pixelSize) {
     if (FT_Set_Pixel_Sizes(impl.face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return result;
     impl.sizedFor = pixelSize;
