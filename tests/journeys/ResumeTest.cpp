@@ -5,6 +5,7 @@
 #include "journeys/Journey.h"
 
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 
 #include <atomic>
 #include <thread>
@@ -121,6 +122,8 @@ TEST_F(Resume, ASolvedStageIsWrittenOnce_AndIsOnTheDiskOnceTheGameIsInTheBackgro
   Launch(Saved());
   ToLevelSelectAgain();
   StartLevel();
+  // The start's own saves are on the disk first: only the stage's counts.
+  engine::FileWriter::Shared().Flush();
   // Every write of the progress is slow, so that the file read straight off
   // the disk below holds only what going to the background waited for.
   std::atomic<int> written{0};
