@@ -131,9 +131,9 @@ PixelImage HalfSize(const PixelImage& source) {
 // Of each picture from a file that the list draws as a plain quad, the
 // finest mipmap level its pixels sample, down to at most the first (a
 // shrinking picture must not wait for its file at every level); the
-// smallest over its quads. Pictures drawn any other way are sampled at every
-// level. Texels per pixel from the quad's bounds err towards finer levels,
-// as a turned quad's do.
+// smallest over its quads. Pictures drawn any other way (a mesh, a
+// material) are sampled at every level. Texels per pixel from the quad's
+// bounds err towards finer levels, as a turned quad's do.
 std::vector<std::pair<const Texture*, int>> LevelsSampled(const DrawList& list, glm::vec2 toPixels) {
   std::vector<std::pair<const Texture*, int>> levels;
   for (const DrawItem& item : list.items) {
@@ -142,7 +142,8 @@ std::vector<std::pair<const Texture*, int>> LevelsSampled(const DrawList& list, 
         texture->settings().filter != TextureFilter::Trilinear)
       continue;
     int level = 0;
-    if (item.indexCount == 6) {
+    // A material's shader may sample elsewhere than the quad's coordinates.
+    if (item.indexCount == 6 && !item.material) {
       glm::vec2 lo{1e30f}, hi{-1e30f}, uvLo{1e30f}, uvHi{-1e30f};
       for (std::uint32_t i = item.firstIndex; i < item.firstIndex + 6; ++i) {
         const Vertex& v = list.vertices[list.indices[i]];
