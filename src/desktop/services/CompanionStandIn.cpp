@@ -6,6 +6,17 @@
 #include "engine/core/Log.h"
 
 namespace desktop::services {
+namespace {
+
+// Adds what was heard, letting the oldest quarter go once HeardKept are held.
+template <typename T>
+void Heard(std::vector<T>& heard, T item) {
+  if (heard.size() >= CompanionStandIn::HeardKept)
+    heard.erase(heard.begin(), heard.begin() + CompanionStandIn::HeardKept / 4);
+  heard.push_back(std::move(item));
+}
+
+}  // namespace
 
 CompanionStandIn::CompanionStandIn(const std::filesystem::path& dataDirectory)
     : _log(dataDirectory / EventLog::FileName),
@@ -19,9 +30,7 @@ void CompanionStandIn::SendEvent(const std::string& eventName, const std::string
                                  const std::string& fps) {
   ++_eventSeq;
   _log.Append(eventName, payloadJson, fps);
-  // The file keeps them all; memory keeps the latest, as the game may run for days.
-  if (events.size() >= EventsKept) events.erase(events.begin(), events.begin() + EventsKept / 4);
-  events.push_back({eventName, payloadJson, fps, engine::Time().realtimeSinceStartup.count()});
+  Heard(events, {eventName, payloadJson, fps, engine::Time().realtimeSinceStartup.count()});
   engine::Log::Message("[Companion] {} {}", eventName, payloadJson);
 }
 
@@ -51,17 +60,17 @@ void CompanionStandIn::CrashReportCustomKey(const std::string& key, const std::s
 }
 
 void CompanionStandIn::AnalyticsLevelEnd(std::int64_t level) {
-  levelEnds.push_back(level);
+  Heard(levelEnds, level);
 }
 
 void CompanionStandIn::AnalyticsAdRevenue(const std::string& adFormat, double revenue,
                                           const std::string& networkName, const std::string& adUnit) {
-  revenues.push_back({adFormat, revenue, networkName, adUnit});
+  Heard(revenues, {adFormat, revenue, networkName, adUnit});
 }
 
 void CompanionStandIn::AnalyticsCustomLogEvent(const std::string& eventName,
                                                const VantikSpace::AnalyticsParameters& parameters) {
-  customEvents.push_back({eventName, parameters});
+  Heard(customEvents, {eventName, parameters});
   engine::Log::Message("[Analytics] {}", eventName);
 }
 

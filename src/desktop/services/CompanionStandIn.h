@@ -57,10 +57,12 @@ class CompanionStandIn final : public VantikSpace::ICompanion, public VantikSpac
     std::string name, payload, fps;
     double time;  // real seconds since start, when it was sent
   };
-  static constexpr std::size_t EventsKept = 4096;
-  std::vector<Event> events;  // this run's latest (up to EventsKept), in order
+  // The file keeps every event; memory keeps only the latest of each kind
+  // (at most HeardKept), as the game may run for days.
+  static constexpr std::size_t HeardKept = 512;
+  std::vector<Event> events;  // this run's latest, in order
   std::map<std::string, std::string> crashKeys;
-  std::vector<std::int64_t> levelEnds;
+  std::vector<std::int64_t> levelEnds;  // this run's latest, as are the revenues and custom events
   struct Revenue {
     std::string adFormat;
     double revenue;
