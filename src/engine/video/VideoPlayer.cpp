@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Redraw.h"
 #include "engine/render/RenderTexture.h"
@@ -67,6 +68,10 @@ void VideoPlayer::Stop() {
   _playing = false;
   _paused = false;
   _decoding.reset();
+  // On a device the target holds the last frame drawn, and the frame's
+  // pixels need not stay here as well; without one the target draws from
+  // this texture once a device comes.
+  if (GraphicsDevice::Current()) _upload.reset();
   _time = Seconds{0};
   _frame = -1;
   _passEnd = Seconds{0};
