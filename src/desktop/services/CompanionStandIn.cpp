@@ -6,17 +6,6 @@
 #include "engine/core/Log.h"
 
 namespace desktop::services {
-namespace {
-
-// Adds what was heard, letting the oldest quarter go once HeardKept are held.
-template <typename T>
-void Heard(std::vector<T>& heard, T item) {
-  if (heard.size() >= CompanionStandIn::HeardKept)
-    heard.erase(heard.begin(), heard.begin() + CompanionStandIn::HeardKept / 4);
-  heard.push_back(std::move(item));
-}
-
-}  // namespace
 
 CompanionStandIn::CompanionStandIn(const std::filesystem::path& dataDirectory)
     : _log(dataDirectory / EventLog::FileName),
@@ -30,7 +19,7 @@ void CompanionStandIn::SendEvent(const std::string& eventName, const std::string
                                  const std::string& fps) {
   ++_eventSeq;
   _log.Append(eventName, payloadJson, fps);
-  Heard(events, {eventName, payloadJson, fps, engine::Time().realtimeSinceStartup.count()});
+  KeepHeard(events, {eventName, payloadJson, fps, engine::Time().realtimeSinceStartup.count()});
   engine::Log::Message("[Companion] {} {}", eventName, payloadJson);
 }
 
@@ -60,17 +49,17 @@ void CompanionStandIn::CrashReportCustomKey(const std::string& key, const std::s
 }
 
 void CompanionStandIn::AnalyticsLevelEnd(std::int64_t level) {
-  Heard(levelEnds, level);
+  KeepHeard(levelEnds, level);
 }
 
 void CompanionStandIn::AnalyticsAdRevenue(const std::string& adFormat, double revenue,
                                           const std::string& networkName, const std::string& adUnit) {
-  Heard(revenues, {adFormat, revenue, networkName, adUnit});
+  KeepHeard(revenues, {adFormat, revenue, networkName, adUnit});
 }
 
 void CompanionStandIn::AnalyticsCustomLogEvent(const std::string& eventName,
                                                const VantikSpace::AnalyticsParameters& parameters) {
-  Heard(customEvents, {eventName, parameters});
+  KeepHeard(customEvents, {eventName, parameters});
   engine::Log::Message("[Analytics] {}", eventName);
 }
 

@@ -5,6 +5,7 @@
 // Nothing leaves the machine.
 #pragma once
 #include "desktop/services/EventLog.h"
+#include "desktop/services/Heard.h"
 #include "desktop/services/LaterCalls.h"
 #include "sdk/platform/IAnalyticsWrapper.h"
 #include "sdk/platform/ICompanion.h"
@@ -58,8 +59,7 @@ class CompanionStandIn final : public VantikSpace::ICompanion, public VantikSpac
     double time;  // real seconds since start, when it was sent
   };
   // The file keeps every event; memory keeps only the latest of each kind
-  // (at most HeardKept), as the game may run for days.
-  static constexpr std::size_t HeardKept = 512;
+  // (HeardKept).
   std::vector<Event> events;  // this run's latest, in order
   std::map<std::string, std::string> crashKeys;
   std::vector<std::int64_t> levelEnds;  // this run's latest, as are the revenues and custom events

@@ -94,14 +94,14 @@ TEST(CompanionStandIn, RemembersOnlyTheLatestOfWhatItHeardWhileTheFileKeepsEvery
   engine::Engine engine;
   auto directory = test::TempDir();
   CompanionStandIn companion(directory);
-  const int sent = 3 * static_cast<int>(CompanionStandIn::HeardKept) + 7;
+  const int sent = 3 * static_cast<int>(HeardKept) + 7;
   for (int i = 0; i < sent; ++i) {
     companion.SendEvent("event" + std::to_string(i), "{}", "");
     companion.AnalyticsLevelEnd(i);
   }
   engine::FileWriter::Shared().Flush();
-  ASSERT_LE(companion.events.size(), CompanionStandIn::HeardKept);
-  ASSERT_LE(companion.levelEnds.size(), CompanionStandIn::HeardKept);
+  ASSERT_LE(companion.events.size(), HeardKept);
+  ASSERT_LE(companion.levelEnds.size(), HeardKept);
   // The latest, in order, none missing among them.
   const auto first = sent - static_cast<int>(companion.events.size());
   for (std::size_t i = 0; i < companion.events.size(); ++i)
