@@ -92,8 +92,12 @@ void SettleAllocator() {
 #ifdef __GLIBC__
   constexpr int LargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // A sanitizer's allocator stands in for the C library's, whose heaps are
+  // then left as they are.
   constexpr int Heaps = 4;
   mallopt(M_ARENA_MAX, Heaps);
+#endif
 #endif
 }
 
