@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <set>
 #include <thread>
 
@@ -27,12 +28,59 @@ using Clock = std::chrono::steady_clock;
 using engine::ui::UiNode;
 using Quibbel::Game::GameManager;
 
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(at, values.size() - 1)];
-}
+// Frame times as counts in microsecond bins, with the longest kept exactly.
+// Its storage is made and written whole before play starts, so that the
+// record does not grow in the process whose memory is measured.
+class FrameTimes {
+ public:
+  static constexpr double BinMs = 0.001;
+  static constexpr std::size_t Bins = 100'000;  // the last bin takes every longer frame
+
+  FrameTimes() : _counts(Bins, 0) {}
+
+  void Add(double ms) {
+    auto bin = static_cast<std::size_t>(std::max(ms, 0.0) / BinMs);
+    ++_counts[std::min(bin, Bins - 1)];
+    ++_count;
+    _worst = std::max(_worst, ms);
+  }
+  [[nodiscard]] std::size_t Count() const { return _count; }
+  [[nodiscard]] double Worst() const { return _worst; }
+  // The time below which `share` of the frames lie (the middle of its bin;
+  // the worst frame's own time when it falls in the last one).
+  [[nodiscard]] double Percentile(double share) const {
+    if (_count == 0) return 0;
+    auto at = static_cast<std::size_t>(share * static_cast<double>(_count - 1) + 0.5);
+    std::size_t seen = 0;
+    for (std::size_t bin = 0; bin + 1 < Bins; ++bin) {
+      seen += _counts[bin];
+      if (seen > at) return std::min((static_cast<double>(bin) + 0.5) * BinMs, _worst);
+    }
+    return _worst;
+  }
+
+ private:
+  std::vector<std::uint32_t> _counts;
+  std::size_t _count = 0;
+  double _worst = 0;
+};
+
+// Counts the warnings and errors logged while it lives, keeping no text.
+class ProblemCount {
+ public:
+  ProblemCount()
+      : _id(engine::Log::AddListener([this](engine::LogLevel level, const std::string&) {
+          if (level != engine::LogLevel::Message) ++_count;
+        })) {}
+  ~ProblemCount() { engine::Log::RemoveListener(_id); }
+  ProblemCount(const ProblemCount&) = delete;
+  ProblemCount& operator=(const ProblemCount&) = delete;
+  [[nodiscard]] int Count() const { return _count; }
+
+ private:
+  std::atomic<int> _count{0};
+  int _id;
+};
 
 // Plays the game through the fixture and times every frame it runs. Work
 // that the game hands to other threads (picture decoding, requests) is let
@@ -67,7 +115,7 @@ class Bot {
     _game.Frame();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start + _carried).count();
     _carried = {};
-    (_flushed ? flushFrames : frames).push_back(ms);
+    (_flushed ? flushFrames : frames).Add(ms);
   }
   void Frames(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * drive::GameFixture::FramesPerSecond + 0.5); ++i) Frame();
@@ -108,10 +156,10 @@ class Bot {
     return nullptr;
   }
 
-  std::vector<double> frames;       // milliseconds
-  std::vector<double> flushFrames;  // those that synced a file to the disk
-  int restarts = 0;                 // lost levels played again
-  std::set<std::string> answered;   // picture keys tapped on the stage in play
+  FrameTimes frames;
+  FrameTimes flushFrames;          // those that synced a file to the disk
+  int restarts = 0;                // lost levels played again
+  std::set<std::string> answered;  // picture keys tapped on the stage in play
 
  private:
   static void Push(engine::PointerEvent::Kind kind, glm::vec2 at) {
@@ -210,13 +258,14 @@ void RunPlay(const PlayOptions& options, Table& table) {
   engine::File::WriteAtomic(dir / "levelProgress.json",
                             fmt::format(R"({{"LevelIndex": {}}})", options.firstLevel - 1));
   engine::Log::SetStandardErrorEnabled(false);
-  engine::LogCapture log;
+  ProblemCount problems;
   double startMiB = 0, firstMiB = 0, lastMiB = 0;
   double virtualSeconds = 0, wallSeconds = 0;
   int reached = options.firstLevel - 1, stuck = 0;
   std::string stuckOn;
   int restarts = 0;
-  std::vector<double> frames, flushFrames;
+  std::size_t frameCount = 0, flushFrameCount = 0;
+  double median = 0, p99 = 0, worst = 0, worstFlush = 0;
   {
     drive::GameFixture::Settings settings;
     settings.dataDirectory = dir;
@@ -265,29 +314,29 @@ void RunPlay(const PlayOptions& options, Table& table) {
     }
     virtualSeconds = game.Elapsed().count();
     wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    frames = std::move(bot.frames);
-    flushFrames = std::move(bot.flushFrames);
+    frameCount = bot.frames.Count();
+    median = bot.frames.Percentile(0.5);
+    p99 = bot.frames.Percentile(0.99);
+    worst = bot.frames.Worst();
+    flushFrameCount = bot.flushFrames.Count();
+    worstFlush = bot.flushFrames.Worst();
     restarts = bot.restarts;
   }
   engine::Log::SetStandardErrorEnabled(true);
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
 
-  int problems = log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning);
   std::string played = fmt::format("levels {}-{}{}{}", options.firstLevel, reached,
                                    restarts ? fmt::format(", {} lost and played again", restarts) : "",
                                    stuck ? fmt::format(", stuck at level {} with{}", reached, stuckOn) : "");
-  double p99 = Percentile(frames, 0.99);
-  double worst = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
-  double worstFlush = flushFrames.empty() ? 0 : *std::max_element(flushFrames.begin(), flushFrames.end());
   table.push_back(
       {"a frame's work without drawing",
-       fmt::format("{} frames ({}): median {:.3f} ms, p99 {:.3f} ms, worst {:.2f} ms", frames.size(), played,
-                   Percentile(frames, 0.5), p99, worst),
+       fmt::format("{} frames ({}): median {:.3f} ms, p99 {:.3f} ms, worst {:.2f} ms", frameCount, played,
+                   median, p99, worst),
        "p99 0.5 ms, worst 8 ms", Met(p99 <= 0.5 && worst <= 8 && !stuck),
        fmt::format("{} frames that synced a save on the main thread left out (worst {:.2f} ms); {} "
                    "warnings or errors logged",
-                   flushFrames.size(), worstFlush, problems)});
+                   flushFrameCount, worstFlush, problems.Count())});
   bool whole = reached == options.lastLevel && options.lastLevel > options.firstLevel;
   bool some = reached > options.firstLevel && firstMiB > 0 && lastMiB > 0;
   table.push_back(

@@ -25,7 +25,7 @@ void AttributionStandIn::GetAttribution(
 
 void AttributionStandIn::TrackEvent(const std::string& eventToken,
                                     const VantikSpace::PartnerParameters& partnerParameters) {
-  events.push_back({eventToken, partnerParameters});
+  KeepHeard(events, {eventToken, partnerParameters});
 }
 
 }  // namespace desktop::services

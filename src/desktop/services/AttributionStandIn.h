@@ -2,6 +2,7 @@
 // answers its queries on later frames with an identifier and an attribution
 // that tests may script (an organic install by default).
 #pragma once
+#include "desktop/services/Heard.h"
 #include "desktop/services/LaterCalls.h"
 #include "sdk/attribution/IAttribution.h"
 
@@ -26,14 +27,14 @@ class AttributionStandIn final : public VantikSpace::IAttribution {
   void TrackEvent(const std::string& eventToken,
                   const VantikSpace::PartnerParameters& partnerParameters) override;
   void TrackAdRevenue(const VantikSpace::AttributionAdRevenue& revenue) override {
-    revenues.push_back(revenue);
+    KeepHeard(revenues, revenue);
   }
 
   // What it answers.
   std::string adid = "desktop-adid";
   std::optional<VantikSpace::AttributionInfo> attribution;
 
-  // What it heard.
+  // What it heard (the latest HeardKept of each kind).
   std::map<std::string, std::string> globalParameters;
   std::optional<VantikSpace::AttributionConfig> started;
   struct TrackedEvent {

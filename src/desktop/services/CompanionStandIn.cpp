@@ -19,9 +19,7 @@ void CompanionStandIn::SendEvent(const std::string& eventName, const std::string
                                  const std::string& fps) {
   ++_eventSeq;
   _log.Append(eventName, payloadJson, fps);
-  // The file keeps them all; memory keeps the latest, as the game may run for days.
-  if (events.size() >= EventsKept) events.erase(events.begin(), events.begin() + EventsKept / 4);
-  events.push_back({eventName, payloadJson, fps, engine::Time().realtimeSinceStartup.count()});
+  KeepHeard(events, {eventName, payloadJson, fps, engine::Time().realtimeSinceStartup.count()});
   engine::Log::Message("[Companion] {} {}", eventName, payloadJson);
 }
 
@@ -51,17 +49,17 @@ void CompanionStandIn::CrashReportCustomKey(const std::string& key, const std::s
 }
 
 void CompanionStandIn::AnalyticsLevelEnd(std::int64_t level) {
-  levelEnds.push_back(level);
+  KeepHeard(levelEnds, level);
 }
 
 void CompanionStandIn::AnalyticsAdRevenue(const std::string& adFormat, double revenue,
                                           const std::string& networkName, const std::string& adUnit) {
-  revenues.push_back({adFormat, revenue, networkName, adUnit});
+  KeepHeard(revenues, {adFormat, revenue, networkName, adUnit});
 }
 
 void CompanionStandIn::AnalyticsCustomLogEvent(const std::string& eventName,
                                                const VantikSpace::AnalyticsParameters& parameters) {
-  customEvents.push_back({eventName, parameters});
+  KeepHeard(customEvents, {eventName, parameters});
   engine::Log::Message("[Analytics] {}", eventName);
 }
 

@@ -5,6 +5,7 @@
 // Nothing leaves the machine.
 #pragma once
 #include "desktop/services/EventLog.h"
+#include "desktop/services/Heard.h"
 #include "desktop/services/LaterCalls.h"
 #include "sdk/platform/IAnalyticsWrapper.h"
 #include "sdk/platform/ICompanion.h"
@@ -57,10 +58,11 @@ class CompanionStandIn final : public VantikSpace::ICompanion, public VantikSpac
     std::string name, payload, fps;
     double time;  // real seconds since start, when it was sent
   };
-  static constexpr std::size_t EventsKept = 4096;
-  std::vector<Event> events;  // this run's latest (up to EventsKept), in order
+  // The file keeps every event; memory keeps only the latest of each kind
+  // (HeardKept).
+  std::vector<Event> events;  // this run's latest, in order
   std::map<std::string, std::string> crashKeys;
-  std::vector<std::int64_t> levelEnds;
+  std::vector<std::int64_t> levelEnds;  // this run's latest, as are the revenues and custom events
   struct Revenue {
     std::string adFormat;
     double revenue;

@@ -5,30 +5,29 @@
 #include "engine/io/FileWriter.h"
 #include "engine/io/JsonReader.h"
 
-namespace desktop::services {
+#include <mutex>
 
-EventLog::EventLog(std::filesystem::path path) : _path(std::move(path)) {
-  try {
-    auto text = engine::File::ReadIfExists(_path);
-    if (!text) return;
-    std::size_t start = 0;
-    while (start < text->size()) {
-      auto end = text->find('\n', start);
-      if (end == std::string::npos) end = text->size();
-      if (end > start) {
-        _lines.push_back(text->substr(start, end - start) + "\n");
-        _bytes += _lines.back().size();
-      }
-      start = end + 1;
-    }
-    while (_bytes > MaxBytes && !_lines.empty()) {
-      _bytes -= _lines.front().size();
-      _lines.pop_front();
-    }
-  } catch (const engine::FileError& e) {
-    engine::Log::Warning("The event log starts afresh: {}", e.what());
-  }
+namespace desktop::services {
+namespace {
+
+// Drops whole lines from the front of `text` until at most `kept` bytes remain.
+void DropOldest(std::string& text, std::size_t kept) {
+  if (text.size() <= kept) return;
+  auto lastDropped = text.find('\n', text.size() - kept - 1);
+  text.erase(0, lastDropped == std::string::npos ? text.size() : lastDropped + 1);
 }
+
+}  // namespace
+
+// The lines appended and not yet on disk, shared with the writer's thread.
+struct EventLog::Pending {
+  std::mutex mutex;
+  std::string lines;     // appended since the last write began, each with its line break
+  std::string inFlight;  // taken by the latest write, given back if it fails
+};
+
+EventLog::EventLog(std::filesystem::path path)
+    : _path(std::move(path)), _pending(std::make_shared<Pending>()) {}
 
 EventLog::~EventLog() {
   engine::FileWriter::Shared().Flush();
@@ -41,17 +40,42 @@ std::string EventLog::Line(const std::string& name, const std::string& payloadJs
 }
 
 void EventLog::Append(const std::string& name, const std::string& payloadJson, const std::string& fps) {
-  _lines.push_back(Line(name, payloadJson, fps) + "\n");
-  _bytes += _lines.back().size();
-  if (_bytes > MaxBytes)
-    while (_bytes > KeptBytes && !_lines.empty()) {
-      _bytes -= _lines.front().size();
-      _lines.pop_front();
-    }
-  std::string bytes;
-  bytes.reserve(_bytes);
-  for (const auto& line : _lines) bytes += line;
-  engine::FileWriter::Shared().Write(_path, std::move(bytes));
+  auto line = Line(name, payloadJson, fps);
+  {
+    std::lock_guard lock(_pending->mutex);
+    _pending->lines += line;
+    _pending->lines += '\n';
+  }
+  // A write still queued takes these lines too when it runs; this one then
+  // replaces it in the queue.
+  engine::FileWriter::Shared().WriteMade(
+      _path,
+      [path = _path, pending = _pending] {
+        {
+          std::lock_guard lock(pending->mutex);
+          pending->inFlight = std::move(pending->lines);
+          pending->lines.clear();
+        }
+        std::string text;
+        try {
+          text = engine::File::ReadIfExists(path).value_or(std::string());
+        } catch (const engine::FileError& e) {
+          engine::Log::Warning("The event log starts afresh: {}", e.what());
+        }
+        if (!text.empty() && text.back() != '\n') text += '\n';  // a line cut off by a crash ends there
+        text.reserve(text.size() + pending->inFlight.size());
+        text += pending->inFlight;
+        if (text.size() > MaxBytes) DropOldest(text, KeptBytes);
+        return text;
+      },
+      [pending = _pending](const std::string& error) {
+        engine::Log::Error("Saving failed: {}", error);
+        std::lock_guard lock(pending->mutex);
+        // The lines go with the next write, as many as the file would keep.
+        pending->lines.insert(0, pending->inFlight);
+        pending->inFlight.clear();
+        if (pending->lines.size() > MaxBytes) DropOldest(pending->lines, KeptBytes);
+      });
 }
 
 }  // namespace desktop::services

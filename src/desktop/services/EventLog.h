@@ -2,11 +2,13 @@
 // the data directory, one event a line as
 //   {"name": "...", "payload": {...}, "fps": "..."}
 // with the payload exactly as the SDK sent it. The oldest lines go once the
-// file passes a few megabytes. Written off the frame, each time replaced whole.
+// file passes a few megabytes. Written off the frame, each time replaced whole:
+// the writer's thread makes the new file from the one on disk and the lines
+// that came since, so the log holds in memory only the lines not yet written.
 #pragma once
 #include <cstddef>
-#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace desktop::services {
@@ -26,7 +28,6 @@ class EventLog {
   EventLog& operator=(const EventLog&) = delete;
 
   void Append(const std::string& name, const std::string& payloadJson, const std::string& fps);
-  [[nodiscard]] std::size_t Bytes() const { return _bytes; }
   [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
 
   // One line as the file holds it, without its line break.
@@ -34,9 +35,9 @@ class EventLog {
                                         const std::string& fps);
 
  private:
+  struct Pending;
   std::filesystem::path _path;
-  std::deque<std::string> _lines;  // each with its line break
-  std::size_t _bytes = 0;
+  std::shared_ptr<Pending> _pending;
 };
 
 }  // namespace desktop::services

@@ -82,17 +82,29 @@ bool Inside(const std::filesystem::path& root, const std::filesystem::path& path
 // freed for reuse and fragment: the process grew by the pictures of every
 // topic it had shown. With a fixed threshold each large block is mapped on
 // its own and given back to the system when the asset goes.
-void GiveLargeBlocksBack() {
+// The process runs a score of threads (the workers, the file writer, the
+// sound output, the desktop's stand-in services), few of them busy at once,
+// and the allocator would give each that allocates a heap of its own, each
+// keeping what its thread freed where no other thread can reuse it: the
+// process grew by a heap for every thread that came to work in play. A few
+// shared heaps are enough for the threads that work at the same time.
+void SettleAllocator() {
 #ifdef __GLIBC__
   constexpr int LargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // A sanitizer's allocator stands in for the C library's, whose heaps are
+  // then left as they are.
+  constexpr int Heaps = 4;
+  mallopt(M_ARENA_MAX, Heaps);
+#endif
 #endif
 }
 
 void BuiltInLoaders() {
   static std::once_flag once;
   std::call_once(once, [] {
-    GiveLargeBlocksBack();
+    SettleAllocator();
     Assets::RegisterLoader<TextAsset>([](std::string bytes, const AssetKey& key) {
       auto slash = key.address.find_last_of('/');
       return TextAsset{slash == std::string::npos ? key.address : key.address.substr(slash + 1),

@@ -67,6 +67,11 @@ void VideoPlayer::Stop() {
   _playing = false;
   _paused = false;
   _decoding.reset();
+  // A device's target holds the last frame drawn, and its pixels need not
+  // stay here as well. A target drawn without a device (the test driver's)
+  // would need them only if a device came before the next frame: it is left
+  // clear instead, as clips are stopped when hidden and start when shown.
+  _upload.reset();
   _time = Seconds{0};
   _frame = -1;
   _passEnd = Seconds{0};

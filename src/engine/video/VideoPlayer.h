@@ -35,7 +35,8 @@ class VideoPlayer : public Component {
   // before the clip has come, or while switched off, it plays once it can.
   void Play();
   void Pause();
-  // Back to the start; the target keeps the last frame drawn.
+  // Back to the start, letting the last frame go: a target on a device
+  // keeps it, one drawn without a device is left clear.
   void Stop();
 
   [[nodiscard]] bool isPlaying() const { return _playing; }

@@ -451,14 +451,14 @@ engine::Task<> GameDataLoaderService::UnloadUnusedAssets() {
   // Released pictures are unloaded with their last hold, and C++ has no
   // collector to run: one frame lets the released textures go.
   co_await engine::NextFrame();
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   // What a level's pictures, stages and screens freed stays with the C
   // library's heaps, scattered among live blocks, and the process would
   // grow level after level: once the topics left behind are gone, a worker
   // hands the free pages back (it takes the heaps' locks in turn, so the
-  // main thread never waits long for it). Under the address sanitizer the
-  // heap is the sanitizer's, and the C library's own, never set up by the
-  // main thread, would count the worker as a user of its main heap.
+  // main thread never waits long for it). A sanitizer's allocator stands in
+  // for the C library's, whose heaps then hold nothing to hand back, and
+  // whose set-up, done first by a worker, would count that thread wrongly.
   engine::Workers().Submit([] { malloc_trim(0); });
 #endif
 }

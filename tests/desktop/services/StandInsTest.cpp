@@ -4,12 +4,15 @@
 #include "desktop/services/EventLog.h"
 #include "desktop/services/MediationStandIn.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/FileWriter.h"
 #include "engine/scene/SceneObject.h"
 #include "support/Paths.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace desktop::services;
 
@@ -47,6 +50,27 @@ TEST(EventLog, KeepsToAFewMegabytesByDroppingTheOldestLines) {
   EXPECT_EQ(text.back(), '\n');
 }
 
+TEST(EventLog, LinesOfAFailedWriteGoWithTheNextOne) {
+  auto path = test::TempDir() / "events.jsonl";
+  EventLog log(path);
+  log.Append("first", "{}", "");
+  engine::FileWriter::Shared().Flush();
+  engine::File::SetFaultHook([](engine::FileStep step, const std::filesystem::path&) {
+    return engine::File::Fault{step == engine::FileStep::Rename, false};
+  });
+  engine::LogCapture errors;
+  log.Append("second", "{}", "");
+  engine::FileWriter::Shared().Flush();
+  engine::File::SetFaultHook(nullptr);
+  EXPECT_EQ(errors.Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(engine::File::ReadAll(path).find("\"second\""), std::string::npos);
+  log.Append("third", "{}", "");
+  engine::FileWriter::Shared().Flush();
+  EXPECT_EQ(engine::File::ReadAll(path), EventLog::Line("first", "{}", "") + "\n" +
+                                             EventLog::Line("second", "{}", "") + "\n" +
+                                             EventLog::Line("third", "{}", "") + "\n");
+}
+
 struct Receiver : engine::Component {
   std::vector<std::string> heard;
   void Awake() override {
@@ -64,6 +88,27 @@ TEST(CompanionStandIn, SettlesTheConsentDialogAFrameAfterItIsAsked) {
   EXPECT_TRUE(receiver.heard.empty());
   engine.Frame(Frame);
   EXPECT_EQ(receiver.heard, std::vector<std::string>{"Done"});
+}
+
+TEST(CompanionStandIn, RemembersOnlyTheLatestOfWhatItHeardWhileTheFileKeepsEveryEvent) {
+  engine::Engine engine;
+  auto directory = test::TempDir();
+  CompanionStandIn companion(directory);
+  const int sent = 3 * static_cast<int>(HeardKept) + 7;
+  for (int i = 0; i < sent; ++i) {
+    companion.SendEvent("event" + std::to_string(i), "{}", "");
+    companion.AnalyticsLevelEnd(i);
+  }
+  engine::FileWriter::Shared().Flush();
+  ASSERT_LE(companion.events.size(), HeardKept);
+  ASSERT_LE(companion.levelEnds.size(), HeardKept);
+  // The latest, in order, none missing among them.
+  const auto first = sent - static_cast<int>(companion.events.size());
+  for (std::size_t i = 0; i < companion.events.size(); ++i)
+    EXPECT_EQ(companion.events[i].name, "event" + std::to_string(first + static_cast<int>(i)));
+  EXPECT_EQ(companion.levelEnds.back(), sent - 1);
+  auto text = engine::File::ReadAll(directory / EventLog::FileName);
+  EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), sent);
 }
 
 TEST(MediationStandIn, AnswersOnLaterFramesAndCountsAFullScreenAdvertDown) {
