@@ -310,11 +310,17 @@ std::shared_ptr<detail::AssetHold> Assets::Acquire(std::type_index type, std::st
     std::shared_ptr<void> decoded;
     std::string error;
     try {
-      auto bytes = File::ReadIfExists(file);
-      if (!bytes)
-        error = "no asset at the address '" + key.address + "'";
-      else
+      std::error_code missing;
+      if (loader.open) {
+        if (std::filesystem::is_regular_file(file, missing))
+          decoded = loader.open(file, key);
+        else
+          error = "no asset at the address '" + key.address + "'";
+      } else if (auto bytes = File::ReadIfExists(file)) {
         decoded = loader.decode(std::move(*bytes), key);
+      } else {
+        error = "no asset at the address '" + key.address + "'";
+      }
     } catch (const std::exception& e) {
       error = "cannot load '" + key.address + "': " + e.what();
     }

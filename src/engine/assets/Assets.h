@@ -66,15 +66,25 @@ class Assets {
   // Registers how T is loaded. `decode(bytes, key)` runs on a worker and may
   // throw; `finish(decoded, key)` runs on the main thread and gives the asset.
   // `locate`, when given, maps the file that the address names to the one to
-  // read (a picture baked under another extension, say).
+  // read (a picture baked under another extension, say). `open`, when given,
+  // takes the place of `decode` for an asset loaded from a file: it is
+  // handed the file rather than its bytes, so that a large file can be
+  // mapped instead of read (a font collection of twenty megabytes, say);
+  // `decode` still serves FromBytes.
   template <class T, class Decoded>
-  static void RegisterLoader(std::function<Decoded(std::string bytes, const AssetKey& key)> decode,
-                             std::function<std::shared_ptr<T>(Decoded decoded, const AssetKey& key)> finish,
-                             std::function<std::filesystem::path(const std::filesystem::path&)> locate = {}) {
+  static void RegisterLoader(
+      std::function<Decoded(std::string bytes, const AssetKey& key)> decode,
+      std::function<std::shared_ptr<T>(Decoded decoded, const AssetKey& key)> finish,
+      std::function<std::filesystem::path(const std::filesystem::path&)> locate = {},
+      std::function<Decoded(const std::filesystem::path& file, const AssetKey& key)> open = {}) {
     ErasedLoader loader;
     loader.decode = [decode = std::move(decode)](std::string bytes, const AssetKey& key) {
       return std::static_pointer_cast<void>(std::make_shared<Decoded>(decode(std::move(bytes), key)));
     };
+    if (open)
+      loader.open = [open = std::move(open)](const std::filesystem::path& file, const AssetKey& key) {
+        return std::static_pointer_cast<void>(std::make_shared<Decoded>(open(file, key)));
+      };
     loader.finish = [finish = std::move(finish)](std::shared_ptr<void> decoded, const AssetKey& key) {
       return std::static_pointer_cast<void>(
           finish(std::move(*std::static_pointer_cast<Decoded>(decoded)), key));
@@ -114,6 +124,7 @@ class Assets {
     std::function<std::shared_ptr<void>(std::string, const AssetKey&)> decode;
     std::function<std::shared_ptr<void>(std::shared_ptr<void>, const AssetKey&)> finish;
     std::function<std::filesystem::path(const std::filesystem::path&)> locate;
+    std::function<std::shared_ptr<void>(const std::filesystem::path&, const AssetKey&)> open;
   };
 
  private:

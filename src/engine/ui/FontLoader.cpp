@@ -18,25 +18,39 @@ int FaceIndex(const AssetKey& key) {
   return index;
 }
 
+std::string NameOf(const AssetKey& key) {
+  return key.subObject.empty() ? key.address : key.address + "[" + key.subObject + "]";
+}
+
 }  // namespace
 
 void FontLoader::Register() {
   static std::once_flag once;
   std::call_once(once, [] {
     // The face is opened on the worker (it parses the file's tables, long
-    // for a large collection) and used on the main thread alone.
+    // for a large collection) and used on the main thread alone. A font
+    // file is mapped, not read: a CJK collection is twenty megabytes, of
+    // which a text touches a few pages, and the faces of one file (and the
+    // language table's) share one mapping.
+    auto asset = [](std::shared_ptr<FontFace> face, const std::string& name) {
+      if (!face) throw AssetLoadError("no font face in '" + name + "'");
+      auto font = std::make_shared<FontAsset>(name);
+      font->AddFace(std::move(face));
+      return font;
+    };
     Assets::RegisterLoader<FontAsset, std::shared_ptr<FontAsset>>(
-        [](std::string bytes, const AssetKey& key) {
-          std::string name = key.subObject.empty() ? key.address : key.address + "[" + key.subObject + "]";
-          auto face = FontFace::FromMemory(
-              std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), FaceIndex(key),
-              name);
-          if (!face) throw AssetLoadError("no font face in '" + name + "'");
-          auto font = std::make_shared<FontAsset>(name);
-          font->AddFace(std::move(face));
-          return font;
+        [asset](std::string bytes, const AssetKey& key) {
+          const std::string name = NameOf(key);
+          return asset(FontFace::FromMemory(
+                           std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()),
+                           FaceIndex(key), name),
+                       name);
         },
-        [](std::shared_ptr<FontAsset> font, const AssetKey&) { return font; });
+        [](std::shared_ptr<FontAsset> font, const AssetKey&) { return font; }, {},
+        [asset](const std::filesystem::path& file, const AssetKey& key) {
+          const std::string name = NameOf(key);
+          return asset(FontFace::Load(file, FaceIndex(key), name), name);
+        });
   });
 }
 

@@ -251,6 +251,41 @@ TEST_F(AssetsTest, DownloadedBytesDecodeWithTheSameLoader) {
   EXPECT_THROW((void)bad.Result(), AssetLoadError);
 }
 
+// A loader that opens its files itself (a font it maps) is handed the file
+// on a worker and never its bytes; a missing file fails as any load does,
+// and bytes that came from elsewhere still decode.
+TEST_F(AssetsTest, ALoaderThatOpensItsFilesIsHandedTheFileNotItsBytes) {
+  struct Mapped {
+    std::string how;
+  };
+  std::atomic<int> opened{0};
+  Assets::RegisterLoader<Mapped, Mapped>(
+      [](std::string bytes, const AssetKey&) { return Mapped{"bytes " + bytes}; },
+      [](Mapped mapped, const AssetKey&) { return std::make_shared<Mapped>(std::move(mapped)); }, {},
+      [&opened](const std::filesystem::path& file, const AssetKey& key) {
+        ++opened;
+        EXPECT_NE(std::this_thread::get_id(), g_main);
+        return Mapped{file.filename().string() + " for " + key.address};
+      });
+  auto handle = Assets::Load<Mapped>("levels.json");
+  auto missing = Assets::Load<Mapped>("fonts/none.ttf");
+  Finish(handle);
+  Finish(missing);
+  ASSERT_TRUE(handle.Result());
+  EXPECT_EQ(handle.Result()->how, "levels.json for levels.json");
+  EXPECT_EQ(opened.load(), 1);
+  EXPECT_FALSE(missing.Result());
+  EXPECT_NE(missing.Error().find("no asset at the address 'fonts/none.ttf'"), std::string::npos);
+
+  auto downloaded = Assets::FromBytes<Mapped>("downloaded", "a font");
+  for (int i = 0; i < 50 && !downloaded.IsCompleted(); ++i) {
+    engine.workers.Drain();
+    engine.Frame(Seconds{1.0 / 60});
+  }
+  ASSERT_TRUE(downloaded.IsCompleted());
+  EXPECT_EQ(downloaded.Result()->how, "bytes downloaded");
+}
+
 TEST_F(AssetsTest, TextResourcesComeFromCodeOrTheResourcesFolder) {
   EXPECT_EQ(TextResources::Load("GameConfig_quibbel_1.0"), R"({"version": "1"})");
   EXPECT_FALSE(TextResources::Load("GameConfig_quibbel_2.0"));
