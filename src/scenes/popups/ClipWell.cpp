@@ -1,51 +1,21 @@
 #include "scenes/popups/ClipWell.h"
 
-#include "engine/assets/AssetHandle.h"
-#include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "scenes/pieces/Picture.h"
 #include "scenes/pieces/Rect.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/theme/ThemeSprites.h"
+#include "screens/widgets/ClipLoader.h"
 
 namespace Quibbel::Scenes {
 namespace {
 
 // The baked clips are square, 384 pixels a side.
 constexpr int ClipPixels = 384;
-
-// Gives the player beside it its clip while the popup shows: the file is
-// read as the popup opens (the still stands in until the first frame) and
-// let go as it closes, so that closed popups hold no clips.
-class ClipLoader : public engine::Component {
- public:
-  std::string address;
-
- protected:
-  void OnEnable() override {
-    if (_handle.IsValid()) return;
-    _handle = engine::VideoClip::Load(address);
-    _handle.OnCompleted([self = engine::Ref<ClipLoader>(this)](const auto& loaded) {
-      // A load let go before it ended (the popup closed) is no failure.
-      if (!loaded.Result() && loaded.IsValid()) engine::Log::Error("[ClipWell] {}", loaded.Error());
-      if (!self || !loaded.Result()) return;
-      if (auto* player = self->Owner().GetComponent<engine::VideoPlayer>()) player->SetClip(loaded.Result());
-    });
-  }
-  void OnDisable() override {
-    _handle.Release();
-    if (auto* player = Owner().GetComponent<engine::VideoPlayer>()) player->SetClip(nullptr);
-  }
-
- private:
-  engine::AssetHandle<engine::VideoClip> _handle;
-};
 
 }  // namespace
 
@@ -89,7 +59,7 @@ ClipWell ClipWell::Create(engine::Transform& parent, const std::string& name, gl
     player.started.Add(*well.still, [still = engine::Ref<engine::ui::Image>(*well.still)] {
       if (still) still->SetColor({1, 1, 1, 0});
     });
-    if (!clip.empty()) playerObject.AddComponent<ClipLoader>().address = ClipAddress(clip);
+    if (!clip.empty()) playerObject.AddComponent<UI::Components::ClipLoader>().address = ClipAddress(clip);
   }
   return well;
 }
